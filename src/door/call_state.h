@@ -1,0 +1,72 @@
+// CallState: the one record of the current call, shared by every subsystem.
+// CallTable holds the door configuration lines (column 0) and the drop file
+// lines (column 1), rows 1-35, exactly as read and normalised; the named
+// accessors below are the cells the door uses.
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace spelstak {
+
+struct CallTable {
+  static constexpr int kRows = 36;  // rows 0-35
+  std::array<std::string, kRows> config;  // column 0: row 0 configFileName, rows 1-35 configLine
+  std::array<std::string, kRows> drop;    // column 1: rows 1-35 dropLine
+
+  std::string& configFileName() { return config[0]; }
+  std::string& bbsType() { return config[2]; }
+  std::string& bbsName() { return config[3]; }
+  std::string& sysopFirstName() { return config[4]; }
+  std::string& sysopLastName() { return config[5]; }
+  std::string& dropFilePath() { return config[6]; }
+  std::string& maxMinutes() { return config[7]; }
+  std::string& colourBulletin() { return config[8]; }
+  std::string& plainBulletin() { return config[9]; }
+  std::string& dailyLimit() { return config[10]; }
+
+  std::string& userName() { return drop[2]; }
+  std::string& baudRate() { return drop[5]; }
+  std::string& comPort() { return drop[6]; }
+  std::string& minutesLeft() { return drop[7]; }
+  std::string& ansiFlag() { return drop[10]; }
+  std::string& securityLevel() { return drop[11]; }
+};
+
+struct CallState {
+  CallTable callTable;
+  int comChannel = 0;   // 3 once the serial port is open
+  int localMode = 0;    // 0 remote, 1 local; raised by 1 while the status line is drawn
+  int ansiMode = 0;
+  int lineCount = 0;
+  double endTime = 0;   // clock reading at which the caller's time is used up
+  int timeNearlyUp = 0;
+  int callEnding = 0;
+  std::string minutesLeftText;
+  std::string title;
+  std::string version;
+  std::string configFileName;  // as in callTable.config[0]
+  std::string outText;
+  std::string ansiCode;
+  std::string lineEnd;
+  int msrPort = 0;
+
+  // File names the table holds upper-cased, as written before upper-casing,
+  // for opening (FileSystem::ResolveName): the command line's configuration
+  // file, and configuration lines 6, 8 and 9 trimmed but not upper-cased.
+  std::string configFileAsWritten;
+  std::string dropFileAsWritten;
+  std::string colourBulletinAsWritten;
+  std::string plainBulletinAsWritten;
+};
+
+// The fixed file names: the base name plus an extension, in the working directory.
+struct GameFiles {
+  std::string baseName;          // "SPELSTAK"
+  std::string instructionsFile;  // SPELSTAK.INS
+  std::string playersFile;       // SPELSTAK.PLY
+  std::string wordsFile;         // SPELSTAK.dat
+  std::string dayFile;           // SPELSTAK.DAY
+};
+
+}  // namespace spelstak

@@ -1,0 +1,27 @@
+#include "door/door_error.h"
+
+namespace spelstak {
+
+int FileErrorNumber(const Status& status) {
+  switch (status.err) {
+    case ENOENT:
+      return kErrFileNotFound;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return kErrPermissionDenied;
+    case ENOSPC:
+    case EDQUOT:
+      return kErrDiskFull;
+    case ENAMETOOLONG:
+      return kErrBadFileName;
+    default:
+      return kErrPathFileAccess;
+  }
+}
+
+void RaiseIfFailed(const Status& status, int location) {
+  if (!status.ok()) throw DoorError{FileErrorNumber(status), location};
+}
+
+}  // namespace spelstak

@@ -1,0 +1,111 @@
+#include "door/output.h"
+
+#include "door/door_error.h"
+#include "shell/error_trap.h"
+
+namespace spelstak {
+
+namespace {
+
+const char kReset[] = "\x1b[1;37;40m";
+
+void Coloured(Call& call, int fg, int bg, const char* ansi, std::string& text) {
+  call.screen.SetColour(fg, bg);
+  call.cs.ansiCode = ansi;
+  ShowText(call, text);
+}
+
+}  // namespace
+
+void WriteToCaller(Call& call, const std::string& bytes) {
+  if (call.cs.localMode != 0 || !call.portOpen || bytes.empty()) return;
+  for (;;) {
+    Status s = call.platform.serial.Write(bytes);
+    if (s.ok()) return;
+    ErrorTrap(call, DoorError{kErrDeviceIO, 0});  // returns only to retry
+  }
+}
+
+void WriteLocal(Call& call, std::string_view bytes) {
+  call.screen.Write(bytes);
+  for (char c : bytes)
+    if (c == 7) call.platform.console.Bell();
+}
+
+void ShowText(Call& call, std::string& text) {
+  CallState& cs = call.cs;
+  std::string code, reset;
+  if (cs.ansiMode == 1) {
+    code = "\x1b[" + cs.ansiCode;
+    reset = kReset;
+  }
+  WriteToCaller(call, code + text + cs.lineEnd + reset);
+  WriteLocal(call, text);
+  cs.lineEnd.clear();
+  cs.ansiCode.clear();
+  text.clear();
+  call.screen.SetColour(15, 0);
+}
+
+void ShowWhite(Call& c, std::string& t) { Coloured(c, 15, 0, "1;37;40m", t); }
+void ShowCyan(Call& c, std::string& t) { Coloured(c, 11, 0, "1;36;40m", t); }
+void ShowGreen(Call& c, std::string& t) { Coloured(c, 10, 0, "1;32;40m", t); }
+void ShowYellow(Call& c, std::string& t) { Coloured(c, 14, 0, "1;33;40m", t); }
+void ShowRed(Call& c, std::string& t) { Coloured(c, 12, 0, "1;31;40m", t); }
+void ShowMagenta(Call& c, std::string& t) { Coloured(c, 13, 0, "1;35;40m", t); }
+void ShowBlue(Call& c, std::string& t) { Coloured(c, 9, 0, "1;34;40m", t); }
+void ShowCyanOnBlue(Call& c, std::string& t) { Coloured(c, 11, 1, "1;36;44m", t); }
+void ShowYellowOnBlue(Call& c, std::string& t) { Coloured(c, 14, 1, "1;33;44m", t); }
+void ShowWhiteOnBlue(Call& c, std::string& t) { Coloured(c, 15, 1, "1;37;44m", t); }
+void ShowWhiteOnRed(Call& c, std::string& t) { Coloured(c, 15, 4, "1;37;41m", t); }
+
+void ShowWhiteLine(Call& call, std::string& text) {
+  text += '\r';
+  call.cs.lineEnd = "\n\r";
+  ShowWhite(call, text);
+}
+
+void PadToCenter(Call& call, const std::string& text) {
+  int n = (79 - static_cast<int>(text.size()));
+  n = n >= 0 ? n / 2 : -1;
+  if (n < 0) return;
+  ShowWhite(call, std::string(static_cast<size_t>(n), ' '));
+}
+
+void EraseLastChar(Call& call) {
+  WriteToCaller(call, "\b \b");
+  WriteLocal(call, "\x1d \x1d");
+}
+
+void ClearScreen(Call& call) {
+  CallState& cs = call.cs;
+  call.screen.ClearWindow();
+  cs.ansiCode = "2J";
+  cs.outText.clear();
+  if (cs.ansiMode == 0 && cs.localMode != 1) cs.outText = "\n\n\n";
+  cs.lineCount = 0;
+  ShowText(call, cs.outText);
+}
+
+void ShowPressEnter(Call& call, std::string& scratch) {
+  scratch = "Press ";
+  ShowWhite(call, scratch);
+  scratch = "[";
+  ShowGreen(call, scratch);
+  scratch = "Enter";
+  ShowYellow(call, scratch);
+  scratch = "]";
+  ShowGreen(call, scratch);
+  scratch = " to continue...";
+  ShowCyan(call, scratch);
+}
+
+void ShowIdleWarning(Call& call, std::string text) {
+  ShowWhiteLine(call, std::string());
+  text += "2 minutes!!";
+  ShowWhiteLine(call, text);
+  ShowWhiteLine(call, "You have 1 minute to enter a command ");
+  ShowWhiteLine(call, "or you will be returned to the BBS!!");
+}
+
+}  // namespace spelstak

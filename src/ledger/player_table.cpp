@@ -1,0 +1,10 @@
+#include "ledger/player_table.h"
+
+namespace spelstak {
+
+PlayerRecord& PlayerTable::Row(int i) {
+  if (static_cast<int>(rows.size()) <= i) rows.resize(static_cast<size_t>(i) + 1);
+  return rows[static_cast<size_t>(i)];
+}
+
+}  // namespace spelstak

@@ -1,0 +1,36 @@
+// The players file in memory, and the caller's own record.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace spelstak {
+
+struct PlayerRecord {
+  std::string name;
+  std::string money;  // text of a number, compared by its numeric value
+  std::string date;   // MM-DD-YYYY of the last call
+};
+
+struct PlayerTable {
+  int PlayerCount = 0;
+  PlayerRecord BestEver;
+  PlayerRecord LastChampion;
+  std::vector<PlayerRecord> rows;  // rows[0] unused; rows 1..PlayerCount, grows as needed
+  PlayerRecord& Row(int i);        // grows the table to hold row i
+};
+
+// The ledger's part of the run.
+struct LedgerState {
+  PlayerTable table;
+  PlayerRecord CurrentPlayer;
+  PlayerRecord StartOfCallCopy;
+  std::string FirstName;
+  int NewPlayerFlag = 0;
+  int FirstOfMonthFlag = 0;
+  int PlaysToday = 0;
+  std::string storedDate;  // first line of the day file as last read
+  bool playerFound = false;  // CurrentPlayer filled by PlayerLookup; nothing is saved before
+};
+
+}  // namespace spelstak

@@ -1,0 +1,38 @@
+// The sysop's local console: draws the screen model and delivers keys. Keys
+// are strings: one character ("\r" Enter, "\b" Backspace, "\x1b" ESC, a
+// printable byte), or two bytes, NUL and a PC scan code, for function and
+// cursor keys (kKeyF7, kKeyF10). Bytes are never passed raw to the sysop's
+// terminal: the renderer shows CP437 glyphs.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/screen_model.h"
+
+namespace spelstak {
+
+inline const std::string kKeyF7("\0\x41", 2);
+inline const std::string kKeyF10("\0\x44", 2);
+
+class Console {
+ public:
+  virtual ~Console() = default;
+  // Brings the sysop's terminal up to date with `screen` (only what changed).
+  virtual void Render(const ScreenModel& screen) = 0;
+  // The next key typed, or "" when none is waiting; never blocks.
+  virtual std::string ReadKey() = 0;
+  // Descriptor to poll() for keys, or -1 (headless).
+  virtual int PollFd() const = 0;
+  // Rings the sysop's bell.
+  virtual void Bell() = 0;
+  // Gives the terminal back (end of the run). Safe to call twice.
+  virtual void Close() = 0;
+};
+
+// ncursesw on the door's stdin/stdout; REQUIRES both to be terminals.
+std::unique_ptr<Console> NewCursesConsole();
+// No terminal: the screen lives in memory only, no keys arrive.
+std::unique_ptr<Console> NewHeadlessConsole();
+
+}  // namespace spelstak

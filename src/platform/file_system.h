@@ -1,0 +1,72 @@
+// Every data file, log and bulletin is opened through this interface, so a
+// test can run on an in-memory directory or make one call fail (full disk,
+// permission denied) or stop half-way (crash).
+//
+// Paths are relative to the door's working directory (its data directory) or
+// absolute. Contents are bytes, never re-encoded.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/status.h"
+
+namespace spelstak {
+
+// An exclusive advisory lock; released when the object is destroyed.
+class FileLock {
+ public:
+  virtual ~FileLock() = default;
+};
+
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+
+  // The whole contents of `path`. A missing file gives a NotFound status.
+  virtual Status ReadWhole(const std::string& path, std::string* contents) = 0;
+
+  // Replaces `path` (or creates it) with `contents`: a temporary file in the
+  // same directory is written and flushed to disk, then renamed over `path`.
+  // On any failure the old file is left whole and the temporary is removed.
+  virtual Status ReplaceAtomically(const std::string& path, const std::string& contents) = 0;
+
+  // Appends `data` to `path`, creating it when missing; flushed before return.
+  virtual Status Append(const std::string& path, const std::string& data) = 0;
+
+  virtual bool Exists(const std::string& path) = 0;
+
+  // Takes the exclusive advisory lock on the lock file `path` (created when
+  // missing), waiting while another process holds it. Other nodes sharing the
+  // directory see the lock; it is released when *lock is destroyed.
+  virtual Status Lock(const std::string& path, std::unique_ptr<FileLock>* lock) = 0;
+
+  // The name under which a file the door knows by an upper-cased name is
+  // opened: `asWritten` itself when it exists; otherwise the path whose every
+  // component matches `asWritten` ignoring letter case; otherwise `asWritten`
+  // unchanged (so a file to be created gets its name as written).
+  virtual std::string ResolveName(const std::string& asWritten) = 0;
+};
+
+// Forwards every call to a target, so a fault-injecting fake overrides only
+// the call it breaks.
+class FileSystemWrapper : public FileSystem {
+ public:
+  explicit FileSystemWrapper(FileSystem& target) : target_(target) {}
+  Status ReadWhole(const std::string& p, std::string* c) override { return target_.ReadWhole(p, c); }
+  Status ReplaceAtomically(const std::string& p, const std::string& c) override {
+    return target_.ReplaceAtomically(p, c);
+  }
+  Status Append(const std::string& p, const std::string& d) override { return target_.Append(p, d); }
+  bool Exists(const std::string& p) override { return target_.Exists(p); }
+  Status Lock(const std::string& p, std::unique_ptr<FileLock>* l) override { return target_.Lock(p, l); }
+  std::string ResolveName(const std::string& n) override { return target_.ResolveName(n); }
+
+ protected:
+  FileSystem& target_;
+};
+
+// The real file system of the machine.
+std::unique_ptr<FileSystem> NewPosixFileSystem();
+
+}  // namespace spelstak

@@ -1,0 +1,47 @@
+// The caller's line: a serial device, a pseudo-terminal, or the door's own
+// stdin/stdout. Carrier rules: a device with modem lines reports its DCD line;
+// a pseudo-terminal, stdio or other device reports carrier until the far side
+// hangs up. A read or write that fails because the far side has gone (EIO,
+// EPIPE, ECONNRESET, a zero-byte read) is a lost carrier, never an error: the
+// bytes are dropped and CarrierPresent() turns false for good. SIGHUP and
+// SIGTERM count as a lost carrier too (platform/hangup_signal.h).
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/status.h"
+
+namespace spelstak {
+
+class SerialPort {
+ public:
+  virtual ~SerialPort() = default;
+
+  // Opens `device` ("stdio" means fds 0 and 1) at `baud`: raw, 8 data bits,
+  // no parity, 1 stop bit, without becoming the controlling terminal, HUPCL
+  // off. The previous settings are restored by Close().
+  virtual Status Open(const std::string& device, long baud) = 0;
+
+  // Writes every byte (a device error gives a failed Status; a gone far side
+  // does not, see above).
+  virtual Status Write(const std::string& bytes) = 0;
+
+  // Bytes received and not yet read; never blocks.
+  virtual int BytesWaiting() = 0;
+
+  // Takes one received byte. REQUIRES: BytesWaiting() > 0.
+  virtual Status ReadByte(unsigned char* byte) = 0;
+
+  virtual bool CarrierPresent() = 0;
+
+  // Descriptor to poll() for input, or -1 when the port is not open.
+  virtual int PollFd() const = 0;
+
+  // Restores the device's settings and closes it. Safe to call twice.
+  virtual void Close() = 0;
+};
+
+std::unique_ptr<SerialPort> NewPosixSerialPort();
+
+}  // namespace spelstak

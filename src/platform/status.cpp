@@ -1,0 +1,14 @@
+#include "platform/status.h"
+
+#include <cstring>
+
+namespace spelstak {
+
+std::string Status::ToString() const {
+  if (ok()) return "ok";
+  std::string s = op;
+  if (!path.empty()) s += " " + path;
+  return s + ": " + std::strerror(err);
+}
+
+}  // namespace spelstak

@@ -1,0 +1,27 @@
+// Outcome of one platform call: ok, or the errno of the failed operation with
+// the operation's name and the path it worked on. Platform calls return a
+// Status instead of throwing, so fakes can fail without exceptions; the door
+// turns a failure into its one error type (door/door_error.h).
+#pragma once
+
+#include <cerrno>
+#include <string>
+
+namespace spelstak {
+
+struct [[nodiscard]] Status {
+  int err = 0;         // errno of the failure; 0 when the call succeeded
+  std::string op;      // "open", "rename", "write", ...
+  std::string path;    // file or device worked on; may be empty
+
+  bool ok() const { return err == 0; }
+  bool NotFound() const { return err == ENOENT; }
+
+  static Status Ok() { return {}; }
+  static Status Error(int err, std::string op, std::string path = {}) {
+    return Status{err, std::move(op), std::move(path)};
+  }
+  std::string ToString() const;
+};
+
+}  // namespace spelstak
