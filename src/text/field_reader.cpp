@@ -1,16 +1,76 @@
-// STUB: replaced by the real field reader.
 #include "text/field_reader.h"
+
+#include "text/numeric_value.h"
 
 namespace spelstak {
 
+namespace {
+
+bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+bool IsTerminator(char c) { return c == ',' || IsLineEnd(c); }
+
+}  // namespace
+
+void FieldReader::SkipToFieldStart() {
+  while (pos_ < text_.size() && (text_[pos_] == ' ' || IsLineEnd(text_[pos_]))) ++pos_;
+}
+
+void FieldReader::SkipTerminator() {
+  if (pos_ >= text_.size() || !IsTerminator(text_[pos_])) return;
+  char c = text_[pos_++];
+  if (c == '\r' && pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
+}
+
+void FieldReader::SkipPastTerminator() {
+  while (pos_ < text_.size() && !IsTerminator(text_[pos_])) ++pos_;
+  SkipTerminator();
+}
+
+std::string FieldReader::ReadQuoted() {
+  ++pos_;  // the opening quote
+  size_t close = text_.find('"', pos_);
+  if (close == std::string_view::npos) close = text_.size();
+  std::string field(text_.substr(pos_, close - pos_));
+  pos_ = close;
+  SkipPastTerminator();
+  return field;
+}
+
 bool FieldReader::NextField(std::string* field) {
   field->clear();
-  return false;
+  SkipToFieldStart();
+  if (pos_ >= text_.size()) return false;
+  if (text_[pos_] == '"') {
+    *field = ReadQuoted();
+    return true;
+  }
+  size_t start = pos_;
+  while (pos_ < text_.size() && !IsTerminator(text_[pos_])) ++pos_;
+  field->assign(text_.substr(start, pos_ - start));
+  SkipTerminator();
+  return true;
 }
+
 bool FieldReader::NextNumber(double* value) {
   *value = 0;
-  return false;
+  SkipToFieldStart();
+  if (pos_ >= text_.size()) return false;
+  if (text_[pos_] == '"') {
+    *value = NumericValue(ReadQuoted());
+    return true;
+  }
+  size_t start = pos_;
+  while (pos_ < text_.size() && text_[pos_] != ' ' && !IsTerminator(text_[pos_])) ++pos_;
+  *value = NumericValue(text_.substr(start, pos_ - start));
+  while (pos_ < text_.size() && text_[pos_] == ' ') ++pos_;
+  SkipTerminator();
+  return true;
 }
-bool FieldReader::AtEnd() const { return pos_ >= text_.size(); }
+
+bool FieldReader::AtEnd() const {
+  size_t i = pos_;
+  while (i < text_.size() && (text_[i] == ' ' || IsLineEnd(text_[i]))) ++i;
+  return i >= text_.size();
+}
 
 }  // namespace spelstak

@@ -1,9 +1,13 @@
-// The field reader of the data files. Commas and line ends both end a field,
-// so a reader does not depend on line breaks. A field starts after any
-// leading blanks and line ends; if its first character is a double quote the
-// field is everything up to the next double quote (the rest of that field up
-// to the next comma or line end is skipped); otherwise it runs up to the next
-// comma or line end (trailing blanks kept).
+// The field reader of the data files. Commas and line ends (CR, LF, or CR LF
+// taken as one) both end a field, so a reader does not depend on line
+// breaks.
+//
+// A field starts after any leading blanks and line ends. If its first
+// character is a double quote, the field is everything up to the next double
+// quote (or the end of the text), and the rest up to and including the next
+// comma or line end is skipped. Otherwise the field runs up to the next comma
+// or line end, which is consumed; trailing blanks are kept. "a,,b" holds
+// three fields, the middle one empty.
 #pragma once
 
 #include <string>
@@ -13,18 +17,32 @@ namespace spelstak {
 
 class FieldReader {
  public:
+  // The reader keeps a view: `text` must outlive it.
   explicit FieldReader(std::string_view text) : text_(text) {}
 
-  // Reads the next text field into *field. False when the text is used up
-  // (reading past the end of the file).
+  // Reads the next text field into *field. False (and *field empty) when
+  // nothing but blanks and line ends is left: reading past the end of the
+  // file, which callers report as an error.
   bool NextField(std::string* field);
 
-  // Reads the next field and takes its numeric value (a count line).
+  // Reads the next number: a field as above, except that an unquoted number
+  // also ends at a blank. *value is the NumericValue of its text; trailing
+  // blanks and then one comma or line end are consumed. So " 2 \r\nNext"
+  // gives 2, and a NextField after it gives "Next". False (and *value 0) at
+  // the end as for NextField.
   bool NextNumber(double* value);
 
+  // True when no field is left (the next read would return false).
   bool AtEnd() const;
 
  private:
+  void SkipToFieldStart();
+  // Consumes one comma or line end at the reading position, if there is one.
+  void SkipTerminator();
+  // Skips everything up to and including the next comma or line end.
+  void SkipPastTerminator();
+  std::string ReadQuoted();
+
   std::string_view text_;
   size_t pos_ = 0;
 };

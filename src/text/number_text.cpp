@@ -1,11 +1,54 @@
-// STUB: replaced by the real number text.
 #include "text/number_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 namespace spelstak {
 
+namespace {
+
+constexpr int kDigits = 7;
+
+}  // namespace
+
 std::string NumberText(double value) {
-  long v = static_cast<long>(value);
-  return (v >= 0 ? " " : "") + std::to_string(v);
+  if (std::isnan(value)) return " NaN";
+  if (std::isinf(value)) return value > 0 ? " INF" : "-INF";
+  if (value == 0) return " 0";  // -0 too
+
+  std::string sign = value < 0 ? "-" : " ";
+  // Scientific form with 6 decimals rounds to 7 significant digits and gives
+  // the decimal exponent of the rounded value (9999999.5 becomes
+  // 1.000000e+07), which is what decides the form. to_chars, unlike printf,
+  // never uses the locale's decimal mark.
+  char buf[40];
+  auto result = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific,
+                              kDigits - 1);
+  std::string text(buf, result.ptr);
+  size_t e_at = text.find('e');
+  int exponent = std::atoi(text.c_str() + e_at + 1);
+  std::string digits = text.substr(0, 1) + text.substr(2, e_at - 2);
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  int count = static_cast<int>(digits.size());
+
+  // Digits the fixed form takes: those before the point, or the zeros after
+  // the point ahead of the first significant digit plus the digits.
+  int fixed_width = exponent >= 0 ? std::max(exponent + 1, count) : -exponent - 1 + count;
+  if (fixed_width <= kDigits) {
+    if (exponent >= 0) {
+      if (count <= exponent + 1) return sign + digits + std::string(exponent + 1 - count, '0');
+      return sign + digits.substr(0, exponent + 1) + "." + digits.substr(exponent + 1);
+    }
+    return sign + "." + std::string(-exponent - 1, '0') + digits;
+  }
+
+  std::string mantissa = digits.substr(0, 1);
+  if (count > 1) mantissa += "." + digits.substr(1);
+  char exp_text[16];
+  std::snprintf(exp_text, sizeof exp_text, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+  return sign + mantissa + exp_text;
 }
 
 }  // namespace spelstak

@@ -1,6 +1,13 @@
-// The numeric value of a text: leading blanks skipped, the longest leading
-// number taken (sign, digits, point, exponent "E"/"D" form), 0 when the text
-// does not begin with a number. Every NumberText reads back as its value.
+// The numeric value of a text: leading blanks skipped, then the longest
+// leading number taken: an optional sign, digits with an optional point and
+// more digits (at least one digit in all), and an optional exponent ("E",
+// "e", "D" or "d", an optional sign, digits) that counts only when digits
+// follow it. 0 when the text does not begin with a number. Anything after
+// the number is ignored ("5 apples" is 5, "1e" is 1).
+//
+// Read without regard to the process locale, so every NumberText reads back
+// as its value. A value too large for a double is plus or minus infinity,
+// one too small is 0; callers that take typed amounts check their range.
 #pragma once
 
 #include <string_view>
