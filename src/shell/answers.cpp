@@ -1,10 +1,155 @@
-// STUB: replaced by the answer routines.
+// Asking the caller and pacing the screen: ReadAnswer's polling loop with
+// its idle limits, type-ahead and editing; EndLine's line checks and page
+// count; PagePause.
 #include "shell/answers.h"
+
+#include <cmath>
+
+#include "door/door_error.h"
+#include "door/output.h"
+#include "door/status_line.h"
+#include "shell/error_trap.h"
+#include "shell/hot_keys.h"
+#include "shell/time_limit.h"
+#include "text/text_util.h"
 
 namespace spelstak {
 
-void ReadAnswer(Call& call) { call.answers.answerText.clear(); }
-void EndLine(Call&) {}
-void PagePause(Call&) {}
+namespace {
+
+constexpr size_t kMaxAnswer = 253;
+const char kIdleLimit[] = "3";  // minutes from the prompt to Enter
+constexpr double kIdleSeconds = 3 * 60;
+constexpr double kWarningSeconds = 120;
+constexpr double kPassWait = 0.1;  // longest sleep of a pass with no key
+
+bool CallerLineOpen(const Call& call) { return call.cs.localMode == 0 && call.portOpen; }
+
+// One byte from the caller's line, or "" when none is waiting. A device
+// error goes to the trap, which returns only to retry the read.
+std::string ReadCallerByte(Call& call) {
+  if (!CallerLineOpen(call) || call.platform.serial.BytesWaiting() <= 0) return {};
+  for (;;) {
+    unsigned char byte = 0;
+    Status s = call.platform.serial.ReadByte(&byte);
+    if (s.ok()) return std::string(1, static_cast<char>(byte));
+    ErrorTrap(call, DoorError{kErrDeviceIO, 0});
+    if (!CallerLineOpen(call) || call.platform.serial.BytesWaiting() <= 0) return {};
+  }
+}
+
+// Sleeps until a key may have arrived: one poll() over the console and the
+// caller's line, bounded by a short timeout so the clocks are still looked at.
+void WaitForKey(Call& call) {
+  call.platform.console.Render(call.screen);
+  std::vector<int> fds{call.platform.console.PollFd()};
+  if (CallerLineOpen(call)) fds.push_back(call.platform.serial.PollFd());
+  call.platform.clock.Wait(fds, kPassWait);
+}
+
+[[noreturn]] void IdleTimeOut(Call& call) {
+  ShowWhiteLine(call, std::string());
+  ShowWhiteLine(call, std::string("You have not input anything in ") + kIdleLimit + " minutes!!");
+  ShowWhiteLine(call, "You are now being returned to the BBS.");
+  AbortCall(call);
+}
+
+void FinishAnswer(Call& call) {
+  AnswerState& a = call.answers;
+  ShowWhiteLine(call, std::string());
+  a.idleWarningShown = false;
+  size_t semi = a.answerText.find(';');
+  if (semi != std::string::npos) {
+    a.typeAhead += a.answerText.substr(semi + 1);
+    a.answerText.resize(semi);
+    for (char& c : a.typeAhead)
+      if (c == ';') c = '\r';
+    a.typeAhead += '\r';
+  }
+  a.answerText = Trim(a.answerText);
+}
+
+}  // namespace
+
+void ReadAnswer(Call& call) {
+  CallState& cs = call.cs;
+  AnswerState& a = call.answers;
+  Clock& clock = call.platform.clock;
+  if (cs.callEnding == 1) return;
+
+  ShowMinutesTag(call);
+  ShowWhite(call, cs.outText + " ");
+  a.answerText.clear();
+  cs.lineCount = 0;
+  double now = clock.Now();
+  a.idleDeadline = now + kIdleSeconds;
+  a.idleWarningTime = std::floor(now + kWarningSeconds);
+
+  for (;;) {
+    CheckTimeLimit(call);
+    UpdateTimeLeft(call);
+    if (clock.Now() > a.idleWarningTime && !a.idleWarningShown) {
+      ShowIdleWarning(call, "You have not input anything in ");
+      a.idleWarningShown = true;
+      ShowWhiteLine(call, cs.outText);
+    }
+
+    std::string key;
+    if (!a.typeAhead.empty()) {
+      key = a.typeAhead.substr(0, 1);
+      a.typeAhead.erase(0, 1);
+    } else {
+      key = NextLocalKey(call);
+    }
+    if (clock.Now() > a.idleDeadline) IdleTimeOut(call);
+    CheckCarrier(call);
+    if (key.empty()) key = ReadCallerByte(call);
+
+    if (key.empty()) {
+      WaitForKey(call);
+      continue;
+    }
+    if (key == "\r") {
+      FinishAnswer(call);
+      return;
+    }
+    if (key == "\b" || key == "\a") {
+      if (!a.answerText.empty()) {
+        a.answerText.pop_back();
+        EraseLastChar(call);
+      }
+    } else if (key.size() == 1 && static_cast<unsigned char>(key[0]) >= 32) {
+      cs.outText = key;
+      ShowWhite(call, cs.outText);
+      if (a.answerText.size() < kMaxAnswer) {
+        a.answerText += key;
+        CheckCarrier(call);
+      }
+    }
+    // Any other key (control codes, two-byte function and cursor keys) is ignored.
+  }
+}
+
+void EndLine(Call& call) {
+  CallState& cs = call.cs;
+  if (cs.callEnding == 1) return;
+  ServiceHotKeys(call);
+  CheckTimeLimit(call);
+  UpdateTimeLeft(call);
+  CheckCarrier(call);
+  ShowWhiteLine(call, cs.outText);
+  if (++cs.lineCount == 23) PagePause(call);
+}
+
+void PagePause(Call& call) {
+  CallState& cs = call.cs;
+  if (cs.callEnding == 1) {
+    cs.lineCount = 0;
+    return;
+  }
+  ShowPressEnter(call, cs.outText);
+  ReadAnswer(call);
+  cs.lineCount = 0;
+}
 
 }  // namespace spelstak

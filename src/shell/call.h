@@ -18,6 +18,10 @@ struct AnswerState {
   std::string answerText;
   std::string typeAhead;              // queued keystrokes, taken before real keys
   bool idleWarningShown = false;
+  // The pending answer's idle limits (clock seconds). Shared by nested answers:
+  // a chat's continue pause inside an answer restarts them for the outer one.
+  double idleWarningTime = 0;
+  double idleDeadline = 0;
   std::deque<std::string> localKeys;  // keys typed on the console, not yet used
 };
 

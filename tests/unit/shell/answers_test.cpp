@@ -1,0 +1,170 @@
+// ReadAnswer, EndLine and PagePause on the fake machine: the caller's bytes
+// go in over the fake serial line, the fake clock moves on by each pass's
+// wait, and the bytes the caller received are compared exactly.
+#include "shell/answers.h"
+
+#include <gtest/gtest.h>
+
+#include "door/output.h"
+#include "support/test_call.h"
+
+namespace spelstak {
+namespace {
+
+struct TypedCase {
+  const char* what;
+  std::string typed;
+  std::string answer;
+  std::string sent;  // escaped
+};
+
+TEST(ReadAnswer, EditsEchoesAndTrims) {
+  const TypedCase cases[] = {
+      {"blanks around a word", "  word  \r", "word", "   word  \\r\\n\\r"},
+      {"blanks only", "   \r", "", "    \\r\\n\\r"},
+      {"backspace and code 7 erase; on empty nothing", std::string("\bab\b\ac\r"), "c",
+       " ab\\b \\b\\b \\bc\\r\\n\\r"},
+      {"control codes ignored, 127 and 255 kept", std::string("x\x1b\x01\x7f\xff\r", 6),
+       "x\x7f\xff", " x\\x7F\\xFF\\r\\n\\r"},
+      {"NUL ignored", std::string("\0q\r", 3), "q", " q\\r\\n\\r"},
+  };
+  for (const auto& c : cases) {
+    TestCall t;
+    t.CallerTypes(c.typed);
+    ASSERT_FALSE(t.Run([](Call& call) { ReadAnswer(call); })) << c.what;
+    EXPECT_EQ(t.call.answers.answerText, c.answer) << c.what;
+    EXPECT_EQ(Escaped(t.Sent()), c.sent) << c.what;
+  }
+}
+
+TEST(ReadAnswer, PromptInWhiteKeepsOutTextAndAnsiEcho) {
+  TestCall t({.ansi = true});
+  t.call.cs.outText = "Name?";
+  t.CallerTypes("\r");
+  t.Run([](Call& call) { ReadAnswer(call); });
+  EXPECT_EQ(t.call.cs.outText, "Name?");  // an answer of Enter alone leaves the prompt text
+  EXPECT_EQ(Escaped(t.Sent()), "\\e[1;37;40mName? \\e[1;37;40m\\e[1;37;40m\\r\\n\\r\\e[1;37;40m");
+}
+
+TEST(ReadAnswer, TypeAheadFeedsTheNextPrompts) {
+  TestCall t;
+  t.CallerTypes("a;b;c\r");
+  std::string answers;
+  t.Run([&](Call& call) {
+    for (int i = 0; i < 3; ++i) {
+      ReadAnswer(call);
+      answers += call.answers.answerText + "|";
+    }
+  });
+  EXPECT_EQ(answers, "a|b|c|");
+  EXPECT_EQ(Escaped(t.Sent()), " a;b;c\\r\\n\\r b\\r\\n\\r c\\r\\n\\r");
+  EXPECT_EQ(t.machine.clock.waits, 0);  // queued keys never wait
+}
+
+TEST(ReadAnswer, KeepsOnly253CharactersButEchoesAll) {
+  TestCall t;
+  t.CallerTypes(std::string(260, 'x') + "\r");
+  t.Run([](Call& call) { ReadAnswer(call); });
+  EXPECT_EQ(t.call.answers.answerText, std::string(253, 'x'));
+  EXPECT_EQ(t.Sent(), " " + std::string(260, 'x') + "\r\n\r");
+}
+
+TEST(ReadAnswer, LocalKeyboardComesBeforeTheCaller) {
+  TestCall t;
+  t.machine.console.Type("s\r");
+  t.CallerTypes("c\r");
+  t.Run([](Call& call) { ReadAnswer(call); });
+  EXPECT_EQ(t.call.answers.answerText, "s");
+  EXPECT_EQ(t.machine.serial.toDoor, "c\r");
+
+  TestCall local({.remote = false});
+  local.machine.console.Type("hi");
+  local.machine.console.Key(std::string("\0\x3b", 2));  // F1: ignored
+  local.machine.console.Type("\r");
+  local.Run([](Call& call) { ReadAnswer(call); });
+  EXPECT_EQ(local.call.answers.answerText, "hi");
+  EXPECT_EQ(local.Sent(), "");
+  EXPECT_EQ(local.call.screen.RowTrimmed(1), " hi");
+}
+
+TEST(ReadAnswer, IdleWarningThenTimeOut) {
+  TestCall t;
+  t.call.cs.outText = "Bet?";
+  double start = t.machine.clock.now;
+  double warnedAt = -1;
+  t.machine.clock.onWait = [&](FakeClock& c) {
+    if (warnedAt < 0 && t.machine.serial.sent.find("2 minutes!!") != std::string::npos)
+      warnedAt = c.now - start;
+  };
+  ASSERT_TRUE(t.Run([](Call& call) { ReadAnswer(call); }));
+  EXPECT_GT(warnedAt, 120);
+  EXPECT_LT(warnedAt, 120.5);
+  double endedAt = t.machine.clock.now - start;
+  EXPECT_GT(endedAt, 180);
+  EXPECT_LT(endedAt, 180.5);
+  std::string sent = t.Sent();
+  std::string expected =
+      "Bet? "
+      "\r\n\rYou have not input anything in 2 minutes!!\r\n\r"
+      "You have 1 minute to enter a command \r\n\r"
+      "or you will be returned to the BBS!!\r\n\r"
+      "Bet?\r\n\r"
+      "\r\n\rYou have not input anything in 3 minutes!!\r\n\r"
+      "You are now being returned to the BBS.\r\n\r";
+  EXPECT_EQ(Escaped(sent.substr(0, expected.size())), Escaped(expected));
+  EXPECT_EQ(t.call.cs.callEnding, 1);
+}
+
+TEST(ReadAnswer, TypingDoesNotPostponeTheIdleLimitsAndWarnsOnce) {
+  TestCall t;
+  double start = t.machine.clock.now;
+  t.machine.clock.onWait = [&](FakeClock& c) {
+    if (c.waits % 50 == 0) t.CallerTypes("k");  // a key every 5 s
+  };
+  ASSERT_TRUE(t.Run([](Call& call) { ReadAnswer(call); }));
+  EXPECT_LT(t.machine.clock.now - start, 180.5);
+  std::string sent = t.Sent();
+  size_t first = sent.find("2 minutes!!");
+  ASSERT_NE(first, std::string::npos);
+  EXPECT_EQ(sent.find("2 minutes!!", first + 1), std::string::npos);
+  // The prompt line after the warning is empty: the echo emptied outText.
+  EXPECT_NE(sent.find("the BBS!!\r\n\r\r\n\r"), std::string::npos);
+}
+
+TEST(EndLine, TwentyThirdLinePausesAndTakesAQueuedAnswer) {
+  TestCall t;
+  t.CallerTypes("x;y\r");
+  t.Run([](Call& call) {
+    ReadAnswer(call);
+    for (int i = 0; i < 22; ++i) EndLine(call);
+  });
+  EXPECT_EQ(t.call.cs.lineCount, 22);
+  t.Sent();
+  t.call.cs.outText = "last";
+  t.Run([](Call& call) { EndLine(call); });
+  EXPECT_EQ(t.call.cs.lineCount, 0);
+  EXPECT_EQ(t.call.answers.answerText, "y");
+  EXPECT_EQ(Escaped(t.Sent()), "last\\r\\n\\rPress [Enter] to continue... y\\r\\n\\r");
+}
+
+TEST(Answers, CallEndingReturnsAtOnce) {
+  TestCall t;
+  t.call.answers.answerText = "kept";
+  t.call.cs.callEnding = 1;
+  t.call.cs.lineCount = 7;
+  t.call.cs.outText = "pending";
+  t.CallerTypes("new\r");
+  t.Run([](Call& call) {
+    ReadAnswer(call);
+    EndLine(call);
+    EXPECT_EQ(call.cs.lineCount, 7);
+    PagePause(call);
+  });
+  EXPECT_EQ(t.call.answers.answerText, "kept");
+  EXPECT_EQ(t.call.cs.lineCount, 0);
+  EXPECT_EQ(t.Sent(), "");
+  EXPECT_EQ(t.machine.serial.toDoor, "new\r");
+}
+
+}  // namespace
+}  // namespace spelstak
