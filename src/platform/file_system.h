@@ -6,6 +6,7 @@
 // absolute. Contents are bytes, never re-encoded.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -38,7 +39,9 @@ class FileSystem {
 
   // Takes the exclusive advisory lock on the lock file `path` (created when
   // missing), waiting while another process holds it. Other nodes sharing the
-  // directory see the lock; it is released when *lock is destroyed.
+  // directory see the lock; it is released when *lock is destroyed. The lock
+  // excludes other processes only: the door holds one lock at a time and
+  // never takes it again while holding it.
   virtual Status Lock(const std::string& path, std::unique_ptr<FileLock>* lock) = 0;
 
   // The name under which a file the door knows by an upper-cased name is
@@ -68,5 +71,11 @@ class FileSystemWrapper : public FileSystem {
 
 // The real file system of the machine.
 std::unique_ptr<FileSystem> NewPosixFileSystem();
+
+// Tests only: the real file system with `hook` called after each step of a
+// rewrite ("open", "write", "sync" of the temporary, then "rename"). A hook
+// may end the process there (a crash) or return an errno to fail the step.
+using RewriteStepHook = std::function<int(const std::string& step)>;
+std::unique_ptr<FileSystem> NewPosixFileSystemForTest(RewriteStepHook hook);
 
 }  // namespace spelstak

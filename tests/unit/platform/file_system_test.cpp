@@ -1,0 +1,220 @@
+// One contract suite run over the in-memory file system and the real one (in
+// a temporary directory), then what only the real one can show: locks seen
+// by another process, rewrites cut short by a crash or a failing step, and
+// names matched component by component.
+#include "platform/file_system.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+#include "support/fakes.h"
+#include "unit/platform/temp_dir.h"
+
+namespace spelstak {
+namespace {
+
+struct MemFixture {
+  MemFileSystem fs;
+  std::string Path(const std::string& name) { return name; }
+};
+
+struct PosixFixture {
+  TempDir dir;
+  std::unique_ptr<FileSystem> owned = NewPosixFileSystem();
+  FileSystem& fs = *owned;
+  std::string Path(const std::string& name) { return dir / name; }
+};
+
+template <typename F>
+class FileSystemContract : public ::testing::Test {
+ protected:
+  F f;
+};
+
+using Implementations = ::testing::Types<MemFixture, PosixFixture>;
+TYPED_TEST_SUITE(FileSystemContract, Implementations);
+
+TYPED_TEST(FileSystemContract, MissingFileIsNotFound) {
+  std::string contents = "untouched";
+  Status s = this->f.fs.ReadWhole(this->f.Path("SPELSTAK.PLY"), &contents);
+  EXPECT_TRUE(s.NotFound()) << s.ToString();
+  EXPECT_FALSE(this->f.fs.Exists(this->f.Path("SPELSTAK.PLY")));
+}
+
+TYPED_TEST(FileSystemContract, ReplaceAndAppendKeepBytesAsTheyAre) {
+  auto& fs = this->f.fs;
+  const std::string path = this->f.Path("SPELSTAK.dat");
+  const std::string bytes("line one\r\n\xFF\xBA\x1A\0end\r\n", 17);
+  ASSERT_TRUE(fs.ReplaceAtomically(path, bytes + bytes).ok());
+  ASSERT_TRUE(fs.ReplaceAtomically(path, bytes).ok());  // shorter: no tail of the old one
+  std::string got;
+  ASSERT_TRUE(fs.ReadWhole(path, &got).ok());
+  EXPECT_EQ(got, bytes);
+  EXPECT_TRUE(fs.Exists(path));
+
+  const std::string log = this->f.Path("SPELSTAK.ERR");
+  ASSERT_TRUE(fs.Append(log, "first\r\n").ok());
+  ASSERT_TRUE(fs.Append(log, "second\r\n").ok());
+  ASSERT_TRUE(fs.ReadWhole(log, &got).ok());
+  EXPECT_EQ(got, "first\r\nsecond\r\n");
+}
+
+TYPED_TEST(FileSystemContract, ResolveNameIgnoresLetterCaseOnlyWhenNeeded) {
+  auto& fs = this->f.fs;
+  ASSERT_TRUE(fs.ReplaceAtomically(this->f.Path("sfdoors.dat"), "x").ok());
+  EXPECT_EQ(fs.ResolveName(this->f.Path("sfdoors.dat")), this->f.Path("sfdoors.dat"));
+  EXPECT_EQ(fs.ResolveName(this->f.Path("SFDOORS.DAT")), this->f.Path("sfdoors.dat"));
+  EXPECT_EQ(fs.ResolveName(this->f.Path("NEW.BBS")), this->f.Path("NEW.BBS"));
+}
+
+TYPED_TEST(FileSystemContract, LockIsTakenAgainAfterRelease) {
+  auto& fs = this->f.fs;
+  for (int i = 0; i < 2; ++i) {
+    std::unique_ptr<FileLock> lock;
+    ASSERT_TRUE(fs.Lock(this->f.Path("SPELSTAK.LCK"), &lock).ok());
+    EXPECT_NE(lock, nullptr);
+  }
+}
+
+std::vector<std::string> Entries(const std::string& dir) {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::string ReadOrMissing(FileSystem& fs, const std::string& path) {
+  std::string got;
+  Status s = fs.ReadWhole(path, &got);
+  return s.ok() ? got : "<" + s.ToString() + ">";
+}
+
+// A crash is a child process that ends itself right after one step of the
+// rewrite; whatever step it dies at, the file reads wholly old or wholly new.
+TEST(PosixFileSystem, RewriteCutShortByACrashLeavesOldOrNewFile) {
+  const struct {
+    const char* step;
+    bool expectNew;
+  } kCases[] = {{"open", false}, {"write", false}, {"sync", false}, {"rename", true}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.step);
+    TempDir dir;
+    auto fs = NewPosixFileSystem();
+    const std::string path = dir / "SPELSTAK.PLY";
+    ASSERT_TRUE(fs->ReplaceAtomically(path, "old contents\r\n").ok());
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      std::string step = c.step;
+      auto dying = NewPosixFileSystemForTest([&](const std::string& s) {
+        if (s == step) ::_exit(0);
+        return 0;
+      });
+      (void)dying->ReplaceAtomically(path, std::string(100000, 'n'));
+      ::_exit(1);  // the hook never fired
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(ReadOrMissing(*fs, path), c.expectNew ? std::string(100000, 'n') : "old contents\r\n");
+  }
+}
+
+TEST(PosixFileSystem, FailedRewriteStepLeavesOldFileAndNoTemporary) {
+  for (const char* failing : {"open", "write", "sync"}) {
+    SCOPED_TRACE(failing);
+    TempDir dir;
+    std::string failAt = "none";
+    auto fs = NewPosixFileSystemForTest([&](const std::string& s) { return s == failAt ? ENOSPC : 0; });
+    const std::string path = dir / "SPELSTAK.DAY";
+    ASSERT_TRUE(fs->ReplaceAtomically(path, "old").ok());
+    failAt = failing;
+    Status s = fs->ReplaceAtomically(path, "new");
+    EXPECT_EQ(s.err, ENOSPC);
+    EXPECT_EQ(ReadOrMissing(*fs, path), "old");
+    EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"SPELSTAK.DAY"});
+  }
+}
+
+TEST(PosixFileSystem, RewriteKeepsPermissionsAndReportsAMissingDirectory) {
+  TempDir dir;
+  auto fs = NewPosixFileSystem();
+  const std::string path = dir / "SPELSTAK.PLY";
+  ASSERT_TRUE(fs->ReplaceAtomically(path, "a").ok());
+  ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+  ASSERT_TRUE(fs->ReplaceAtomically(path, "b").ok());
+  struct stat st;
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+
+  Status s = fs->ReplaceAtomically(dir / "no/such/dir/FILE", "x");
+  EXPECT_EQ(s.err, ENOENT);
+  EXPECT_FALSE(fs->Append(dir / "no/such/LOG", "x").ok());
+}
+
+// Another process sees the lock while it is held and gets it once it is
+// released; the child reports by exit status.
+TEST(PosixFileSystem, LockExcludesAnotherProcessUntilReleased) {
+  TempDir dir;
+  auto fs = NewPosixFileSystem();
+  const std::string lockPath = dir / "SPELSTAK.LCK";
+  const std::string order = dir / "order";
+  auto lock = std::make_unique<std::unique_ptr<FileLock>>();
+  ASSERT_TRUE(fs->Lock(lockPath, lock.get()).ok());
+
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::close(ready[0]);
+    int fd = ::open(lockPath.c_str(), O_RDWR);
+    struct flock probe {};
+    probe.l_type = F_WRLCK;
+    probe.l_whence = SEEK_SET;
+    if (fd < 0 || ::fcntl(fd, F_GETLK, &probe) != 0 || probe.l_type != F_WRLCK) ::_exit(2);
+    ::close(fd);
+    (void)!::write(ready[1], "k", 1);
+    auto childFs = NewPosixFileSystem();
+    std::unique_ptr<FileLock> mine;
+    if (!childFs->Lock(lockPath, &mine).ok()) ::_exit(3);
+    if (!childFs->Append(order, "child\n").ok()) ::_exit(4);
+    ::_exit(0);
+  }
+  ::close(ready[1]);
+  char k = 0;
+  ASSERT_EQ(::read(ready[0], &k, 1), 1) << "the child did not see the lock";
+  ::close(ready[0]);
+  ASSERT_TRUE(fs->Append(order, "parent\n").ok());
+  lock->reset();
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(ReadOrMissing(*fs, order), "parent\nchild\n");
+}
+
+TEST(PosixFileSystem, ResolveNameWalksEachComponent) {
+  TempDir dir;
+  std::filesystem::create_directories(dir / "Node1/Doors");
+  auto fs = NewPosixFileSystem();
+  ASSERT_TRUE(fs->ReplaceAtomically(dir / "Node1/Doors/sfdoors.dat", "x").ok());
+  EXPECT_EQ(fs->ResolveName(dir / "NODE1/DOORS/SFDOORS.DAT"), dir / "Node1/Doors/sfdoors.dat");
+  EXPECT_EQ(fs->ResolveName(dir / "node1//doors/./SFDOORS.DAT"), dir / "Node1/Doors/./sfdoors.dat");
+  // A file to be created keeps its name as written.
+  EXPECT_EQ(fs->ResolveName(dir / "NODE1/DOORS/NEW.BBS"), dir / "NODE1/DOORS/NEW.BBS");
+
+  // Relative names are resolved from the working directory and stay relative.
+  std::string cwd = std::filesystem::current_path();
+  std::filesystem::current_path(dir.path());
+  EXPECT_EQ(fs->ResolveName("node1/doors/SFDOORS.dat"), "Node1/Doors/sfdoors.dat");
+  std::filesystem::current_path(cwd);
+}
+
+}  // namespace
+}  // namespace spelstak
