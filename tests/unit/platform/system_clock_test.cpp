@@ -1,0 +1,75 @@
+// The real clock and generator, and the hang-up signals: what can be checked
+// without depending on how long anything takes.
+#include "platform/clock.h"
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "platform/hangup_signal.h"
+
+namespace spelstak {
+namespace {
+
+TEST(SystemClock, SecondsSinceMidnightNeverGoBack) {
+  auto clock = NewSystemClock();
+  double first = clock->Now();
+  EXPECT_GE(first, 0.0);
+  EXPECT_LT(first, 86400.0);
+  double previous = first;
+  for (int i = 0; i < 1000; ++i) {
+    double now = clock->Now();
+    ASSERT_GE(now, previous);
+    previous = now;
+  }
+  CivilTime t = clock->Wall();
+  EXPECT_GE(t.year, 2000);
+  EXPECT_TRUE(t.month >= 1 && t.month <= 12 && t.day >= 1 && t.day <= 31);
+  EXPECT_TRUE(t.hour >= 0 && t.hour < 24 && t.minute >= 0 && t.minute < 60 && t.second >= 0 && t.second <= 60);
+}
+
+TEST(SystemClock, WaitReturnsForAReadableDescriptor) {
+  auto clock = NewSystemClock();
+  int fds[2];
+  ASSERT_EQ(::pipe(fds), 0);
+  ASSERT_EQ(::write(fds[1], "x", 1), 1);
+  clock->Wait({-1, fds[0]}, 3600);  // would sleep an hour if the descriptor were ignored
+  clock->Wait({}, 0);
+  ::close(fds[0]);
+  ::close(fds[1]);
+}
+
+TEST(Random, SeedDecidesTheSequence) {
+  auto a = NewRandom(), b = NewRandom();
+  a->Seed(43200.25);
+  b->Seed(43200.25);
+  std::vector<double> first;
+  for (int i = 0; i < 1000; ++i) {
+    double u = a->Uniform();
+    ASSERT_GE(u, 0.0);
+    ASSERT_LT(u, 1.0);
+    ASSERT_EQ(u, b->Uniform());
+    first.push_back(u);
+  }
+  b->Seed(43200.5);  // a fraction of a second later is another sequence
+  int same = 0;
+  for (double u : first) same += u == b->Uniform();
+  EXPECT_LT(same, 5);
+}
+
+TEST(HangupSignal, HangupAndTerminateAreRememberedPipeIgnored) {
+  InstallHangupHandlers();
+  for (int sig : {SIGHUP, SIGTERM}) {
+    ResetHangupForTest();
+    EXPECT_FALSE(HangupRequested());
+    ASSERT_EQ(::raise(sig), 0);
+    EXPECT_TRUE(HangupRequested()) << sig;
+  }
+  ResetHangupForTest();
+  ASSERT_EQ(::raise(SIGPIPE), 0);  // still running
+  EXPECT_FALSE(HangupRequested());
+}
+
+}  // namespace
+}  // namespace spelstak
