@@ -1,8 +1,237 @@
-// STUB: replaced by the termios implementation.
+// The caller's line over termios: a serial device, a pseudo-terminal, or the
+// door's own stdin/stdout ("stdio"). Input is read only when poll() says it
+// is there, into a small buffer; a far side that has gone (hang-up, EOF, EIO,
+// EPIPE, ECONNRESET, ENXIO) turns into a lost carrier, never an error.
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+
+#include "platform/hangup_signal.h"
 #include "platform/serial_port.h"
 
 namespace spelstak {
+namespace {
 
-std::unique_ptr<SerialPort> NewPosixSerialPort() { return nullptr; }
+// Received bytes beyond this are left in the device until the door reads.
+constexpr size_t kInputBufferLimit = 4096;
+// A line that takes no byte for this long (flow control held off, a wedged
+// device) is a device error rather than a hang.
+constexpr int kWriteStallMs = 60000;
+
+bool FarSideGone(int err) { return err == EIO || err == EPIPE || err == ECONNRESET || err == ENXIO; }
+
+speed_t SpeedFor(long baud, bool* known) {
+  *known = true;
+  switch (baud) {
+    case 300: return B300;
+    case 600: return B600;
+    case 1200: return B1200;
+    case 2400: return B2400;
+    case 4800: return B4800;
+    case 9600: return B9600;
+    case 19200: return B19200;
+    case 38400: return B38400;
+    case 57600: return B57600;
+    case 115200: return B115200;
+    default: *known = false; return B0;
+  }
+}
+
+// Unix98 pseudo-terminal slaves (/dev/pts/N) have majors 136-143.
+bool IsPseudoTerminal(int fd) {
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISCHR(st.st_mode)) return false;
+  unsigned m = major(st.st_rdev);
+  return m >= 136 && m <= 143;
+}
+
+class PosixSerialPort : public SerialPort {
+ public:
+  ~PosixSerialPort() override { Close(); }
+
+  Status Open(const std::string& device, long baud) override {
+    Close();
+    device_ = device;
+    lost_ = false;
+    input_.clear();
+    if (device == "stdio") {
+      inFd_ = 0;
+      outFd_ = 1;
+      ownsFd_ = false;
+      // Only a terminal has settings; a pipe or socket is used as it is.
+      if (::isatty(inFd_)) {
+        if (Status s = SaveAndSetRaw(inFd_, baud, /*keepReadsBlocking=*/true); !s.ok()) return s;
+      }
+      return Status::Ok();
+    }
+    int fd = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return Status::Error(errno, "open", device);
+    inFd_ = outFd_ = fd;
+    ownsFd_ = true;
+    if (::isatty(fd)) {
+      if (Status s = SaveAndSetRaw(fd, baud, /*keepReadsBlocking=*/false); !s.ok()) {
+        Close();
+        return s;
+      }
+      int lines = 0;
+      modemLines_ = !IsPseudoTerminal(fd) && ::ioctl(fd, TIOCMGET, &lines) == 0;
+    }
+    return Status::Ok();
+  }
+
+  Status Write(const std::string& bytes) override {
+    if (inFd_ < 0) return Status::Error(EBADF, "write", device_);
+    size_t done = 0;
+    while (done < bytes.size() && !Gone()) {
+      ssize_t n = ::write(outFd_, bytes.data() + done, bytes.size() - done);
+      if (n > 0) {
+        done += static_cast<size_t>(n);
+        continue;
+      }
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+        if (Status s = AwaitRoomToWrite(); !s.ok()) return s;
+        continue;
+      }
+      if (n < 0 && FarSideGone(errno)) {
+        lost_ = true;
+        break;
+      }
+      return Status::Error(n < 0 ? errno : EIO, "write", device_);
+    }
+    return Status::Ok();  // written, or dropped because the caller has gone
+  }
+
+  int BytesWaiting() override {
+    if (inFd_ >= 0 && !lost_ && input_.size() < kInputBufferLimit) Fill();
+    return static_cast<int>(input_.size());
+  }
+
+  Status ReadByte(unsigned char* byte) override {
+    if (input_.empty()) BytesWaiting();
+    if (input_.empty()) return Status::Error(EAGAIN, "read", device_);
+    *byte = static_cast<unsigned char>(input_.front());
+    input_.erase(0, 1);
+    return Status::Ok();
+  }
+
+  bool CarrierPresent() override {
+    if (inFd_ < 0 || Gone()) return false;
+    if (modemLines_) {
+      int lines = 0;
+      if (::ioctl(inFd_, TIOCMGET, &lines) == 0) return (lines & TIOCM_CD) != 0;
+      return true;  // the line could not be read this time; ask again later
+    }
+    pollfd p{inFd_, POLLIN, 0};
+    if (::poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL))) lost_ = true;
+    return !lost_;
+  }
+
+  // Once the far side has gone its descriptor is always "ready": it is not
+  // handed out for waiting then, so a wait never spins.
+  int PollFd() const override { return lost_ ? -1 : inFd_; }
+
+  void Close() override {
+    if (inFd_ < 0) return;
+    if (haveSaved_) {
+      // The device's own settings come back, except that hang-up on close
+      // stays off: closing the port must never drop the caller's line.
+      termios restore = saved_;
+      restore.c_cflag &= ~HUPCL;
+      ::tcsetattr(settingsFd_, TCSANOW, &restore);
+      haveSaved_ = false;
+    }
+    if (ownsFd_) ::close(inFd_);
+    inFd_ = outFd_ = settingsFd_ = -1;
+    ownsFd_ = false;
+    modemLines_ = false;
+    input_.clear();
+  }
+
+ private:
+  bool Gone() {
+    if (HangupRequested()) lost_ = true;
+    return lost_;
+  }
+
+  Status SaveAndSetRaw(int fd, long baud, bool keepReadsBlocking) {
+    if (::tcgetattr(fd, &saved_) != 0) return Status::Error(errno, "tcgetattr", device_);
+    termios raw = saved_;
+    ::cfmakeraw(&raw);
+    raw.c_cflag &= ~(CSIZE | PARENB | CSTOPB | HUPCL);
+    raw.c_cflag |= CS8 | CLOCAL | CREAD;
+    // Reads happen only after poll() reports input. On a descriptor shared
+    // with the BBS (stdio) one byte is the minimum, so a read never returns
+    // zero bytes except at end of input.
+    raw.c_cc[VMIN] = keepReadsBlocking ? 1 : 0;
+    raw.c_cc[VTIME] = 0;
+    bool known = false;
+    speed_t speed = SpeedFor(baud, &known);
+    if (known) {
+      ::cfsetispeed(&raw, speed);
+      ::cfsetospeed(&raw, speed);
+    }
+    if (::tcsetattr(fd, TCSANOW, &raw) != 0) return Status::Error(errno, "tcsetattr", device_);
+    settingsFd_ = fd;
+    haveSaved_ = true;
+    return Status::Ok();
+  }
+
+  void Fill() {
+    pollfd p{inFd_, POLLIN, 0};
+    if (::poll(&p, 1, 0) <= 0) return;
+    if (p.revents & POLLIN) {
+      char buf[kInputBufferLimit];
+      ssize_t n = ::read(inFd_, buf, kInputBufferLimit - input_.size());
+      if (n > 0) {
+        input_.append(buf, static_cast<size_t>(n));
+      } else if (n == 0) {
+        // End of input. A real serial line (VMIN 0) reads zero bytes when
+        // nothing came after all; its carrier is the DCD line instead.
+        if (!modemLines_) lost_ = true;
+      } else if (FarSideGone(errno)) {
+        lost_ = true;
+      }
+    } else if (p.revents & (POLLHUP | POLLERR | POLLNVAL)) {
+      lost_ = true;
+    }
+  }
+
+  Status AwaitRoomToWrite() {
+    int waited = 0;
+    while (waited < kWriteStallMs) {
+      pollfd p{outFd_, POLLOUT, 0};
+      int r = ::poll(&p, 1, 1000);
+      if (Gone()) return Status::Ok();
+      if (r > 0 && (p.revents & POLLOUT)) return Status::Ok();
+      if (r > 0 && (p.revents & (POLLHUP | POLLERR))) {
+        lost_ = true;
+        return Status::Ok();
+      }
+      if (r == 0) waited += 1000;
+    }
+    return Status::Error(ETIMEDOUT, "write", device_);
+  }
+
+  std::string device_;
+  int inFd_ = -1, outFd_ = -1, settingsFd_ = -1;
+  bool ownsFd_ = false;
+  bool modemLines_ = false;
+  bool lost_ = false;
+  bool haveSaved_ = false;
+  termios saved_{};
+  std::string input_;
+};
+
+}  // namespace
+
+std::unique_ptr<SerialPort> NewPosixSerialPort() { return std::make_unique<PosixSerialPort>(); }
 
 }  // namespace spelstak
