@@ -1,8 +1,26 @@
-// STUB: replaced by the carrier notice and log.
 #include "door/carrier.h"
+
+#include "door/data_files.h"
+#include "door/output.h"
+#include "text/date_text.h"
 
 namespace spelstak {
 
-void HandleCarrierLoss(Call& call, const std::string&) { call.cs.localMode = 1; }
+void HandleCarrierLoss(Call& call, const std::string& baseName) {
+  CallState& cs = call.cs;
+  const std::string& bbsName = cs.callTable.bbsName();
+  cs.localMode = 1;  // nothing more goes to the serial port
+  ClearScreen(call);
+  WriteLocal(call, "\r\r\r\r");
+  int n = (51 - static_cast<int>(bbsName.size())) / 2;
+  cs.outText = std::string(n >= 1 ? static_cast<size_t>(n) : 0, ' ');
+  ShowWhite(call, cs.outText);
+  ShowWhiteOnRed(call, "Carrier Dropped - Returning to " + bbsName + "\r");
+
+  CivilTime now = call.platform.clock.Wall();
+  AppendDataFile(call, baseName + ".BAD",
+                 cs.callTable.userName() + " Dropped Carrier on " + DateText(now) + " at " +
+                     TimeText(now) + "\r\n");
+}
 
 }  // namespace spelstak

@@ -1,9 +1,115 @@
-// STUB: replaced by chat and recall.
 #include "door/chat.h"
+
+#include <vector>
+
+#include "door/door_error.h"
+#include "door/output.h"
+#include "shell/error_trap.h"
+#include "shell/hot_keys.h"
 
 namespace spelstak {
 
-void RunChat(Call&, std::string) {}
-void ShowSysopRecall(Call&, std::string& scratch) { scratch.clear(); }
+namespace {
+
+constexpr char kEsc = 27;
+constexpr int kWrapColumn = 72;
+
+bool CallerWaiting(Call& call) {
+  return call.cs.localMode == 0 && call.portOpen && call.platform.serial.BytesWaiting() > 0;
+}
+
+char ReadCallerByte(Call& call) {
+  for (;;) {
+    unsigned char b = 0;
+    if (call.platform.serial.ReadByte(&b).ok()) return static_cast<char>(b);
+    ErrorTrap(call, DoorError{kErrDeviceIO, 0});  // returns only to retry
+  }
+}
+
+// The caller's side of one pass: every character waiting, up to a line end
+// or a backspace. Returns whether anything was read.
+bool TakeCallerText(Call& call) {
+  bool took = false;
+  while (CallerWaiting(call)) {
+    took = true;
+    std::string key(1, ReadCallerByte(call));
+    if (key[0] == kEsc) return took;  // the caller cannot end the chat
+    if (call.screen.CursorCol() > kWrapColumn && key == " ") key = "\r";
+    if (key == "\r") {
+      ShowWhiteLine(call, std::string());
+      call.cs.lineEnd = "\n\r";
+      ShowCyan(call, key);
+      return took;
+    }
+    if (key == "\b") {
+      EraseLastChar(call);
+      return took;
+    }
+    unsigned char c = static_cast<unsigned char>(key[0]);
+    if (c >= 32 && c <= 126) ShowCyan(call, key);
+  }
+  return took;
+}
+
+}  // namespace
+
+void RunChat(Call& call, std::string key) {
+  ScreenModel& screen = call.screen;
+  ShowWhiteLine(call, std::string());
+  ShowGreen(call, "<Chat Mode Engaged>");
+  ShowWhiteLine(call, std::string());
+  screen.SetColour(15, 0);
+  WriteLocal(call, "Sysop, press ");
+  screen.SetColour(14, 0);
+  WriteLocal(call, "ESC ");
+  screen.SetColour(15, 0);
+  WriteLocal(call, "to exit.");
+  ShowWhiteLine(call, std::string());
+
+  const std::vector<int> fds{call.platform.console.PollFd(), call.platform.serial.PollFd()};
+  while (key != std::string(1, kEsc)) {
+    bool took = TakeCallerText(call);
+    key = NextChatKey(call);
+    if (key.empty()) {
+      // Nothing from either side: wait for the next byte instead of spinning.
+      if (!took) {
+        call.platform.console.Render(screen);
+        call.platform.clock.Wait(fds, 0.05);
+      }
+      continue;
+    }
+    if (key[0] == kEsc) break;
+    if (screen.CursorCol() > kWrapColumn && key == " ") key = "\r";
+    if (key == "\r") {
+      ShowWhiteLine(call, std::string());
+      call.cs.lineEnd = "\n\r";
+    }
+    if (key == "\b") {
+      EraseLastChar(call);
+      key.clear();
+    }
+    ShowWhite(call, key);  // other keys go to the caller as they are
+  }
+
+  ShowWhiteLine(call, std::string());
+  ShowGreen(call, "<Chat Mode Ended>");
+  ShowWhiteLine(call, std::string());
+}
+
+void ShowSysopRecall(Call& call, std::string& scratch) {
+  const std::string& bbsName = call.cs.callTable.bbsName();
+  ShowWhiteLine(call, std::string());
+  ShowWhiteLine(call, std::string());
+  int n = (37 - static_cast<int>(bbsName.size())) / 2;
+  scratch = std::string(n >= 1 ? static_cast<size_t>(n) : 0, ' ') + "Sysop ";
+  ShowYellow(call, scratch);
+  ShowRed(call, "has requested that you ");
+  ShowWhite(call, "return ");
+  ShowRed(call, "to ");
+  scratch = bbsName + " . . .";
+  ShowYellow(call, scratch);
+  ShowWhiteLine(call, std::string());
+  ShowWhiteLine(call, std::string());
+}
 
 }  // namespace spelstak

@@ -1,13 +1,24 @@
-// STUB: replaced by the hot-key handlers. Until then keys are only queued.
 #include "shell/hot_keys.h"
 
+#include <string>
+
+#include "door/chat.h"
+#include "shell/answers.h"
 #include "shell/startup.h"
 
 namespace spelstak {
 
 void ServiceHotKeys(Call& call) {
-  for (std::string k = call.platform.console.ReadKey(); !k.empty(); k = call.platform.console.ReadKey())
+  HotKeyState& hot = call.hotKeys;
+  for (std::string k = call.platform.console.ReadKey(); !k.empty();
+       k = call.platform.console.ReadKey()) {
+    if (k == kKeyF10 && hot.f10Armed) OnRecallKey(call);
+    if (k == kKeyF7 && hot.f7Armed) {
+      if (!hot.inChat) OnChatKey(call);  // a second F7 during a chat is dropped
+      continue;
+    }
     call.answers.localKeys.push_back(k);
+  }
 }
 
 std::string NextLocalKey(Call& call) {
@@ -18,7 +29,33 @@ std::string NextLocalKey(Call& call) {
   return k;
 }
 
-void OnChatKey(Call&) {}
-void OnRecallKey(Call& call) { CloseDoor(call); }
+std::string NextChatKey(Call& call) {
+  for (;;) {
+    std::string k = call.platform.console.ReadKey();
+    if (k == kKeyF10 && call.hotKeys.f10Armed) OnRecallKey(call);
+    if (k != kKeyF7) return k;
+  }
+}
+
+void OnChatKey(Call& call) {
+  // Marks the chat for its whole length, continue pause included; cleared
+  // however the handler is left.
+  struct InChat {
+    bool& flag;
+    explicit InChat(bool& f) : flag(f) { flag = true; }
+    ~InChat() { flag = false; }
+  } inChat(call.hotKeys.inChat);
+
+  double kept = call.cs.endTime - call.platform.clock.Now();
+  RunChat(call, std::string());
+  call.cs.endTime = call.platform.clock.Now() + kept;  // the chat costs the caller no time
+  PagePause(call);
+}
+
+void OnRecallKey(Call& call) {
+  std::string scratch;
+  ShowSysopRecall(call, scratch);
+  CloseDoor(call);
+}
 
 }  // namespace spelstak

@@ -1,13 +1,149 @@
-// STUB: replaced by the menu screens.
 #include "shell/menu_screens.h"
 
+#include <string>
+#include <vector>
+
+#include "door/data_files.h"
+#include "door/output.h"
+#include "game/buying.h"
 #include "ledger/finish_call.h"
+#include "ledger/standings.h"
+#include "shell/answers.h"
+#include "shell/hot_keys.h"
+#include "text/text_util.h"
 
 namespace spelstak {
 
-void ShowWelcome(Call&) {}
-void RunMainMenu(Call& call) { FinishCall(call); }
-void ShowInstructions(Call&) {}
-void ShowReleaseBanner(Call&) {}
+namespace {
+
+void EmptyLines(Call& call, int count) {
+  for (int i = 0; i < count; ++i) EndLine(call);
+}
+
+using ColourOp = void (*)(Call&, std::string&);
+
+// A centred piece in its colour, left on the line (no line end).
+void ShowCentred(Call& call, ColourOp show, const std::string& text) {
+  PadToCenter(call, text);
+  call.cs.outText = text;
+  show(call, call.cs.outText);
+}
+
+void CentredLine(Call& call, ColourOp show, const std::string& text) {
+  ShowCentred(call, show, text);
+  EndLine(call);
+}
+
+// The lines of a text file: CR LF, LF or a lone CR end a line, a last line
+// without a line end is still a line, and a DOS end-of-file mark (^Z) ends
+// the text.
+std::vector<std::string> TextLines(const std::string& contents) {
+  std::vector<std::string> lines;
+  std::string line;
+  bool open = false;
+  for (size_t i = 0; i < contents.size(); ++i) {
+    char c = contents[i];
+    if (c == 26) break;
+    if (c == '\r' || c == '\n') {
+      if (c == '\r' && i + 1 < contents.size() && contents[i + 1] == '\n') ++i;
+      lines.push_back(line);
+      line.clear();
+      open = false;
+    } else {
+      line.push_back(c);
+      open = true;
+    }
+  }
+  if (open) lines.push_back(line);
+  return lines;
+}
+
+const char kStars[] = "**********************";
+
+}  // namespace
+
+void ShowWelcome(Call& call) {
+  ClearScreen(call);
+  EmptyLines(call, 4);
+  CentredLine(call, ShowRed, "Welcome to Spellstake");
+  CentredLine(call, ShowMagenta, call.cs.version);
+  // Fills the page; the line that reaches 23 brings the page pause.
+  for (int i = call.cs.lineCount; i <= 23; ++i) {
+    PadToCenter(call, std::string());
+    EndLine(call);
+  }
+}
+
+void RunMainMenu(Call& call) {
+  for (;;) {
+    if (call.cs.callEnding == 1) FinishCall(call);  // nothing left to ask
+    ClearScreen(call);
+    EmptyLines(call, 4);
+    CentredLine(call, ShowRed, kStars);
+    CentredLine(call, ShowWhite, call.cs.title);
+    CentredLine(call, ShowBlue, kStars);
+    EmptyLines(call, 3);
+    CentredLine(call, ShowGreen, "<I>nstructions  ");
+    CentredLine(call, ShowCyan, "<S>ee Scores    ");
+    CentredLine(call, ShowMagenta, "<B>egin The Game");
+    CentredLine(call, ShowRed, "<Q>uit To BBS   ");
+    EmptyLines(call, 1);
+    ShowCentred(call, ShowYellow, "What will it be?");
+    ReadAnswer(call);
+
+    std::string choice = UpperCase(Trim(call.answers.answerText));
+    if (choice == "Q") FinishCall(call);
+    if (choice == "B") BeginGame(call);
+    if (choice == "S") {
+      ShowStandings(call);
+    } else if (choice == "I") {
+      ShowInstructions(call);
+      ShowReleaseBanner(call);
+    }
+  }
+}
+
+void ShowInstructions(Call& call) {
+  CallState& cs = call.cs;
+  ClearScreen(call);
+  cs.lineCount = 2;
+  std::vector<std::string> lines = TextLines(ReadDataFile(call, call.files.instructionsFile));
+  for (const std::string& line : lines) {
+    cs.outText = line;
+    ShowCyan(call, cs.outText);
+    EndLine(call);
+    if (cs.lineCount == 22) {
+      ShowYellow(call, "Press ");
+      ShowWhite(call, "ENTER");
+      ShowYellow(call, " to continue... or");
+      ShowWhite(call, " E");
+      ShowYellow(call, " to end.");
+      ReadAnswer(call);
+      if (UpperCase(call.answers.answerText) == "E") break;
+      ClearScreen(call);
+    }
+  }
+  if (cs.lineCount != 2) PagePause(call);
+}
+
+void ShowReleaseBanner(Call& call) {
+  ClearScreen(call);
+  EmptyLines(call, 10);
+  ShowCentred(call, ShowWhiteOnBlue, " Watch for future Tallowfen Releases ");
+
+  // Five seconds by the call's clock, which counts on past midnight. Only the
+  // console is watched, for F10; the caller's keys stay on the line for the
+  // next prompt, and the console's keys in the queue.
+  Clock& clock = call.platform.clock;
+  const double start = clock.Now();
+  const std::vector<int> fds{call.platform.console.PollFd()};
+  for (;;) {
+    ServiceHotKeys(call);
+    double left = 5 - (clock.Now() - start);
+    if (left <= 0) break;
+    call.platform.console.Render(call.screen);
+    clock.Wait(fds, left);
+  }
+}
 
 }  // namespace spelstak

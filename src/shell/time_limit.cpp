@@ -1,13 +1,38 @@
-// STUB: replaced by the time limit and carrier watch.
 #include "shell/time_limit.h"
 
+#include "door/carrier.h"
+#include "door/output.h"
 #include "ledger/finish_call.h"
+#include "text/text_util.h"
 
 namespace spelstak {
 
-void CheckTimeLimit(Call&) {}
-void ShowMinutesTag(Call&) {}
-void CheckCarrier(Call&) {}
+void CheckTimeLimit(Call& call) {
+  if (!(call.platform.clock.Now() > call.cs.endTime)) return;
+  ShowWhiteLine(call, std::string());
+  ShowWhiteOnRed(call, ">< You have exceeded your time limit ><");
+  AbortCall(call);
+}
+
+void ShowMinutesTag(Call& call) {
+  CallState& cs = call.cs;
+  double tagTime = cs.endTime - 180;
+  if (call.platform.clock.Now() > tagTime && cs.timeNearlyUp == 1) {
+    ShowWhiteOnRed(call, " <" + Trim(cs.minutesLeftText) + " min> ");
+    cs.timeNearlyUp = 0;
+  }
+}
+
+void CheckCarrier(Call& call) {
+  // Only a remote call with its port open has a carrier to lose.
+  if (call.cs.localMode != 0 || !call.portOpen) return;
+  if (call.platform.serial.CarrierPresent()) return;
+  HandleCarrierLoss(call, call.files.baseName);
+  call.cs.callEnding = 1;
+  call.trap.armed = false;
+  FinishCall(call);
+}
+
 void AbortCall(Call& call) {
   call.cs.callEnding = 1;
   FinishCall(call);
