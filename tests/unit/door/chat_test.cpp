@@ -74,6 +74,9 @@ TEST(Chat, ClockStandsStillAndThePauseFollows) {
   EXPECT_GE(t.machine.clock.now - 43200, 600);
   EXPECT_NEAR(t.call.cs.endTime - t.machine.clock.now, before, 1.0);
   EXPECT_FALSE(t.call.hotKeys.inChat);
+  std::string sent = t.Sent();
+  EXPECT_NE(sent.find("<Chat Mode Ended>" + kLine + "Press [Enter] to continue... " + kLine), std::string::npos)
+      << Escaped(sent);
 }
 
 TEST(Recall, NoticeCentredOnTheBbsName) {
