@@ -1,13 +1,175 @@
-// STUB: replaced by the configuration and drop file reader.
+// The call settings: the door configuration file and its normalisation, the
+// drop file or the local defaults, the BBS type check, the serial port, and
+// the moment the caller's time runs out.
 #include "door/call_settings.h"
+
+#include <cstdlib>
+#include <vector>
+
+#include "door/data_files.h"
+#include "door/door_error.h"
+#include "door/output.h"
+#include "shell/error_trap.h"
+#include "shell/startup.h"
+#include "text/numeric_value.h"
+#include "text/text_util.h"
 
 namespace spelstak {
 
-void ReadDoorConfig(Call&) {}
-void OpenCall(Call&) {}
-void ReadDropFile(Call&) {}
-void CheckBbsType(Call&) {}
-void StartCallClock(Call&) {}
-bool SerialDeviceFor(const std::string&, std::string*) { return false; }
+namespace {
+
+constexpr int kLastRow = CallTable::kRows - 1;  // rows 1-35 of each file are kept
+constexpr int kHighestComPort = 255;
+constexpr int kErrorLineFive = 5;   // a Sysop name line that cannot be rewritten
+
+// The lines of a text file: each ends at CR LF, LF or CR; a last line without
+// a line end still counts, an empty text after the last line end does not.
+std::vector<std::string> TextLines(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find_first_of("\r\n", start);
+    if (end == std::string::npos) {
+      lines.push_back(text.substr(start));
+      break;
+    }
+    lines.push_back(text.substr(start, end - start));
+    start = end + 1;
+    if (text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
+  }
+  return lines;
+}
+
+// First character upper-cased, the rest lower-cased; an empty name is error 5.
+std::string NameCase(const std::string& line) {
+  if (line.empty()) throw DoorError{kErrorLineFive, 0};
+  return UpperCase(line.substr(0, 1)) + LowerCase(line.substr(1));
+}
+
+// The error number of a serial port that would not open.
+int SerialOpenErrorNumber(const Status& s) {
+  switch (s.err) {
+    case ENOENT:
+      return kErrFileNotFound;
+    case EACCES:
+    case EPERM:
+      return kErrPermissionDenied;
+    default:
+      return kErrDeviceIO;
+  }
+}
+
+void OpenSerialPort(Call& call) {
+  CallTable& t = call.cs.callTable;
+  std::string device;
+  if (!SerialDeviceFor(t.comPort(), &device)) throw DoorError{kErrBadFileName, 0};
+  long baud = static_cast<long>(NumericValue(t.baudRate()));
+  call.cs.comChannel = 3;
+  for (;;) {
+    Status s = call.platform.serial.Open(device, baud);
+    if (s.ok()) break;
+    ErrorTrap(call, DoorError{SerialOpenErrorNumber(s), 0});  // returns only to retry
+  }
+  call.portOpen = true;
+}
+
+}  // namespace
+
+std::string NameToOpen(Call& call, const std::string& asWritten, const std::string& stored) {
+  return call.platform.fs.ResolveName(asWritten.empty() ? stored : asWritten);
+}
+
+void ReadDoorConfig(Call& call) {
+  CallState& cs = call.cs;
+  CallTable& t = cs.callTable;
+  std::string text = ReadDataFile(call, NameToOpen(call, cs.configFileAsWritten, t.configFileName()));
+  int row = 1;
+  for (const std::string& line : TextLines(text)) {
+    if (row > kLastRow) break;
+    t.config[row] = TrimLeft(line);
+    if (t.config[row].compare(0, 2, "--") == 0) break;
+    ++row;
+  }
+
+  auto& c = t.config;
+  c[1] = UpperCase(Trim(c[1]));
+  c[2] = UpperCase(c[2]);
+  c[4] = NameCase(c[4]);
+  c[5] = NameCase(c[5]);
+  cs.dropFileAsWritten = Trim(c[6]);
+  cs.colourBulletinAsWritten = Trim(c[8]);
+  cs.plainBulletinAsWritten = Trim(c[9]);
+  for (int i = 6; i <= 10; ++i) c[i] = UpperCase(Trim(c[i]));
+}
+
+void OpenCall(Call& call) {
+  CallState& cs = call.cs;
+  CallTable& t = cs.callTable;
+  if (cs.localMode == 1) {
+    t.userName() = t.sysopFirstName() + " " + t.sysopLastName();
+    t.baudRate() = "0";
+    t.minutesLeft() = "999";
+    t.securityLevel() = "Sysop";
+    t.bbsName() = "DOS";
+    t.bbsType() = "DOS";
+  } else {
+    ReadDropFile(call);
+    if (t.baudRate() == "0") cs.localMode = 1;
+    cs.msrPort = t.comPort() == "1" ? 1022 : 766;
+    cs.ansiMode = t.ansiFlag() == "TRUE" ? 1 : 0;
+  }
+  if (cs.localMode == 0) OpenSerialPort(call);
+}
+
+std::string PortDescription(CallTable& t) {
+  return "COM" + t.comPort() + ":" + t.baudRate() + ",N,8,1,CS,DS,CD";
+}
+
+void ReadDropFile(Call& call) {
+  CallState& cs = call.cs;
+  CallTable& t = cs.callTable;
+  std::string text = ReadDataFile(call, NameToOpen(call, cs.dropFileAsWritten, t.dropFilePath()));
+  int row = 1;
+  for (const std::string& line : TextLines(text)) {
+    if (row > kLastRow) break;
+    t.drop[row++] = Trim(line);
+  }
+  CheckBbsType(call);
+}
+
+void CheckBbsType(Call& call) {
+  CallTable& t = call.cs.callTable;
+  if (t.bbsType() == "SPITFIRE") {
+    if (NumericValue(t.maxMinutes()) <= NumericValue(t.minutesLeft()))
+      t.minutesLeft() = t.maxMinutes();
+    else
+      t.maxMinutes() = t.minutesLeft();
+    return;
+  }
+  // The port is not open yet: the sysop alone is told, in the console's colour.
+  WriteLocal(call, "You have selected " + t.bbsType() + " as your BBS type in " +
+                       t.configFileName() + "\r");
+  WriteLocal(call, "This door does not presently support " + t.bbsType() + "\r");
+  WriteLocal(call, "Program will now terminate!\r");
+  throw DoorClosed{kExitUnsupportedBbs};
+}
+
+void StartCallClock(Call& call) {
+  CallState& cs = call.cs;
+  cs.endTime = call.platform.clock.Now() + NumericValue(cs.callTable.minutesLeft()) * 60 - 60;
+}
+
+bool SerialDeviceFor(const std::string& port, std::string* device) {
+  if (port.empty() || port.size() > 3) return false;
+  int n = 0;
+  for (char ch : port) {
+    if (ch < '0' || ch > '9') return false;
+    n = n * 10 + (ch - '0');
+  }
+  if (n < 1 || n > kHighestComPort) return false;
+  const char* named = std::getenv(("SPELSTAK_COM" + std::to_string(n)).c_str());
+  *device = named != nullptr && *named != '\0' ? named : "/dev/ttyS" + std::to_string(n - 1);
+  return true;
+}
 
 }  // namespace spelstak

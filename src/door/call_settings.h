@@ -2,6 +2,8 @@
 // (or local defaults), the BBS type check, the serial port and the call clock.
 #pragma once
 
+#include <string>
+
 #include "shell/call.h"
 
 namespace spelstak {
@@ -12,8 +14,19 @@ void ReadDropFile(Call& call);
 void CheckBbsType(Call& call);
 void StartCallClock(Call& call);
 
+// The port description of a remote call: "COM" + port + ":" + baud +
+// ",N,8,1,CS,DS,CD" (raw 8N1; the modem-line options need nothing more here).
+std::string PortDescription(CallTable& table);
+
+// The name to open a file by that the door keeps upper-cased (configuration
+// file, drop file, bulletins): the name as written when it exists, otherwise
+// matched ignoring case (FileSystem::ResolveName). `stored`, the upper-cased
+// cell, stands in when no as-written name was kept.
+std::string NameToOpen(Call& call, const std::string& asWritten, const std::string& stored);
+
 // The serial device for COM port `port`: SPELSTAK_COM<n> when set, otherwise
-// /dev/ttyS<n-1>. False (no device) when `port` is not all digits.
+// /dev/ttyS<n-1>. False (no device) unless `port` is 1 to 3 digits of a
+// number from 1 to 255, so no other text ever becomes part of a path.
 bool SerialDeviceFor(const std::string& port, std::string* device);
 
 }  // namespace spelstak

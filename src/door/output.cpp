@@ -39,7 +39,11 @@ void ShowText(Call& call, std::string& text) {
     code = "\x1b[" + cs.ansiCode;
     reset = kReset;
   }
+  // A failed write runs the error trap, whose own lines reset the local
+  // colour; the text is then shown locally in its colour all the same.
+  int fg = call.screen.Foreground(), bg = call.screen.Background();
   WriteToCaller(call, code + text + cs.lineEnd + reset);
+  call.screen.SetColour(fg, bg);
   WriteLocal(call, text);
   cs.lineEnd.clear();
   cs.ansiCode.clear();

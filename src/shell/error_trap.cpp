@@ -1,10 +1,62 @@
-// STUB: replaced by the error trap.
+// The error trap: the two general lines, the message of a known error
+// number, the device-error retry (at most 9 per run), the error log line, and
+// the end of the call. Its messages are built in a text of its own, so a
+// retried output finds the shared outText as it left it.
 #include "shell/error_trap.h"
 
+#include "door/data_files.h"
+#include "door/output.h"
 #include "shell/startup.h"
+#include "text/date_text.h"
+#include "text/number_text.h"
 
 namespace spelstak {
 
-void ErrorTrap(Call& call, const DoorError&) { CloseDoor(call, 1); }
+namespace {
+
+constexpr int kMaxDeviceRetries = 9;
+
+std::string LogLine(Call& call, const DoorError& error) {
+  CivilTime now = call.platform.clock.Wall();
+  return call.cs.title + " ERROR" + NumberText(error.number) + " at line" +
+         NumberText(error.location) + " on " + DateText(now) + " at " + TimeText(now) + "\r\n";
+}
+
+// The messages and the log line; true when a device error is to be retried.
+bool ReportAndLog(Call& call, const DoorError& error) {
+  TrapState& trap = call.trap;
+  ShowWhiteLine(call, "Please notify SYSOP of Program failure in " + call.cs.title);
+  ShowWhiteLine(call, "Error" + NumberText(error.number) + " in line" + NumberText(error.location));
+  if (error.number == kErrDeviceIO) {
+    ++trap.deviceErrorCount;
+    ShowWhiteLine(call, "Device Error Correction Attempt #" + NumberText(trap.deviceErrorCount));
+    if (trap.deviceErrorCount <= kMaxDeviceRetries) return true;
+    ShowWhiteLine(call, "I/O Error In Comm Port ");
+  }
+  if (error.number == kErrBadFileName) ShowWhiteLine(call, "Bad file name specified");
+  if (error.number == kErrFileNotFound) ShowWhiteLine(call, "File not found");
+  if (error.number == kErrPermissionDenied) ShowWhiteLine(call, "Permission denied");
+  AppendDataFile(call, call.files.baseName + ".ERR", LogLine(call, error));
+  return false;
+}
+
+}  // namespace
+
+void ErrorTrap(Call& call, const DoorError& error) {
+  TrapState& trap = call.trap;
+  // Disarmed, or a failure inside the trap itself: end at once, silently.
+  if (!trap.armed || trap.running) throw DoorClosed{kExitFailure};
+  trap.running = true;
+  bool retry = false;
+  try {
+    retry = ReportAndLog(call, error);
+  } catch (const DoorError&) {
+    throw DoorClosed{kExitFailure};
+  }
+  trap.running = false;
+  if (retry) return;
+  trap.armed = false;
+  CloseDoor(call, kExitFailure);
+}
 
 }  // namespace spelstak

@@ -1,22 +1,110 @@
-// STUB: replaced by the start-up and main flow.
+// The run of one call: start-up in its fixed order, the main flow (handed to
+// the menu), and the one way out, CloseDoor. RunDoor is the boundary that
+// catches the two thrown values: a DoorError goes to the error trap, and
+// DoorClosed gives the exit status.
 #include "shell/startup.h"
 
+#include <functional>
+
+#include "door/call_settings.h"
+#include "door/closing.h"
 #include "door/door_error.h"
+#include "door/output.h"
+#include "door/status_line.h"
+#include "ledger/player_lookup.h"
+#include "ledger/players_file.h"
+#include "shell/error_trap.h"
+#include "shell/menu_screens.h"
+#include "text/text_util.h"
 
 namespace spelstak {
 
-int RunDoor(Platform& platform, const std::string& commandLine) {
-  Call call(platform);
+namespace {
+
+const char kBaseName[] = "SPELSTAK";
+
+// Runs `step`; a DoorError escaping it goes to the error trap. The trap
+// resumes only a device error at the place it happened, so one that reaches
+// here cannot be resumed and the call ends.
+void WithErrorTrap(Call& call, const std::function<void()>& step) {
   try {
-    RunCall(call, commandLine);
-  } catch (const DoorClosed& closed) {
-    return closed.exitStatus;
+    step();
+  } catch (const DoorError& error) {
+    ErrorTrap(call, error);
+    call.trap.armed = false;
+    CloseDoor(call, kExitFailure);
   }
-  return 0;
 }
 
-void RunCall(Call& call, const std::string&) { CloseDoor(call); }
+}  // namespace
 
-void CloseDoor(Call&, int exitStatus) { throw DoorClosed{exitStatus}; }
+int RunDoor(Platform& platform, const std::string& commandLine) {
+  Call call(platform);
+  int status = kExitNormal;
+  try {
+    WithErrorTrap(call, [&] { RunCall(call, commandLine); });
+  } catch (const DoorClosed& closed) {
+    status = closed.exitStatus;
+  }
+  platform.serial.Close();
+  call.portOpen = false;
+  platform.console.Render(call.screen);
+  return status;
+}
+
+void RunCall(Call& call, const std::string& commandLine) {
+  CallState& cs = call.cs;
+  GameFiles& files = call.files;
+
+  // 1-2: identity, fixed names, the configuration file named as typed.
+  cs.title = "Spellstake";
+  cs.version = "Ver. 3.0";
+  files.baseName = kBaseName;
+  files.instructionsFile = files.baseName + ".INS";
+  files.playersFile = files.baseName + ".PLY";
+  std::string upper = UpperCase(commandLine);
+  cs.configFileName = upper;
+  cs.configFileAsWritten = commandLine;
+
+  // 3-4: the console's starting colour; failures go to the trap from here on.
+  call.screen.SetColour(13, 0);
+  call.trap.armed = true;
+
+  // 5: no command line, or LOCAL in any case, is a local call.
+  if (upper == "LOCAL" || upper.empty()) {
+    cs.configFileName = cs.configFileAsWritten = files.baseName + ".cfg";
+    cs.localMode = 1;
+  }
+  cs.callTable.configFileName() = cs.configFileName;
+
+  // 6-8: call settings.
+  ReadDoorConfig(call);
+  OpenCall(call);
+  StartCallClock(call);
+
+  // 9-10: hot-keys and the status rows.
+  call.hotKeys.f10Armed = true;
+  call.hotKeys.f7Armed = cs.localMode != 1;
+  DrawStatusLine(call, cs.outText);
+
+  // 11-12: the remaining names, then the players file (daily limit, month test).
+  files.wordsFile = files.baseName + ".dat";
+  files.dayFile = files.baseName + ".DAY";
+  LoadPlayersAtStartUp(call);
+
+  // 13-15: welcome, the caller's record, the menu (which never returns).
+  ShowWelcome(call);
+  ClearScreen(call);
+  PlayerLookup(call);
+  SavePlayer(call);
+  RunMainMenu(call);
+}
+
+void CloseDoor(Call& call, int exitStatus) {
+  ShowClosing(call, call.cs.title);
+  call.platform.serial.Close();
+  call.portOpen = false;
+  throw DoorClosed{exitStatus};
+}
 
 }  // namespace spelstak

@@ -18,7 +18,10 @@ namespace spelstak {
 
 class FakeConsole : public Console {
  public:
-  void Render(const ScreenModel&) override { ++renders; }
+  void Render(const ScreenModel& screen) override {
+    ++renders;
+    lastRendered = screen;
+  }
   std::string ReadKey() override;
   int PollFd() const override { return -1; }
   void Bell() override { ++bells; }
@@ -30,6 +33,7 @@ class FakeConsole : public Console {
 
   std::deque<std::string> keys;
   int renders = 0;
+  ScreenModel lastRendered;  // the screen as last drawn (a whole run's last state)
   int bells = 0;
 };
 

@@ -1,3 +1,5 @@
+// The output operations: the bytes an ANSI and a plain caller receive, what
+// the local screen shows, and that nothing reaches the line in local mode.
 #include "door/output.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +19,135 @@ TEST(Output, WhiteLineToAnsiAndPlainCallers) {
   EXPECT_EQ(Escaped(plain.Sent()), "Hi\\r\\n\\r");
   EXPECT_EQ(plain.call.screen.RowTrimmed(1), "Hi");
   EXPECT_EQ(plain.call.screen.CursorRow(), 2);
+}
+
+TEST(Output, EachColourOperation) {
+  using Op = void (*)(Call&, std::string&);
+  struct Case {
+    Op op;
+    int fg, bg;
+    const char* code;
+  } cases[] = {
+      {ShowWhite, 15, 0, "1;37;40m"},       {ShowCyan, 11, 0, "1;36;40m"},
+      {ShowGreen, 10, 0, "1;32;40m"},       {ShowYellow, 14, 0, "1;33;40m"},
+      {ShowRed, 12, 0, "1;31;40m"},         {ShowMagenta, 13, 0, "1;35;40m"},
+      {ShowBlue, 9, 0, "1;34;40m"},         {ShowCyanOnBlue, 11, 1, "1;36;44m"},
+      {ShowYellowOnBlue, 14, 1, "1;33;44m"}, {ShowWhiteOnBlue, 15, 1, "1;37;44m"},
+      {ShowWhiteOnRed, 15, 4, "1;37;41m"},
+  };
+  for (const Case& c : cases) {
+    TestCall ansi({.ansi = true});
+    std::string text = "Hi";
+    c.op(ansi.call, text);
+    EXPECT_EQ(text, "");
+    EXPECT_EQ(ansi.Sent(), std::string("\x1b[") + c.code + "Hi\x1b[1;37;40m") << c.code;
+    const Cell& cell = ansi.call.screen.At(1, 1);
+    EXPECT_EQ(cell.ch, 'H');
+    EXPECT_EQ(cell.fg, c.fg) << c.code;
+    EXPECT_EQ(cell.bg, c.bg) << c.code;
+    EXPECT_EQ(ansi.call.screen.Foreground(), 15);
+    EXPECT_EQ(ansi.call.screen.Background(), 0);
+    EXPECT_EQ(ansi.call.cs.ansiCode, "");
+
+    TestCall plain;
+    c.op(plain.call, text = "Hi");
+    EXPECT_EQ(plain.Sent(), "Hi") << c.code;
+  }
+}
+
+TEST(Output, NothingToTheLineInLocalModeOrBeforeThePortOpens) {
+  TestCall local({.remote = false});
+  TestCall unopened({.ansi = true});
+  unopened.call.portOpen = false;
+  for (TestCall* t : {&local, &unopened}) {
+    Call& call = t->call;
+    ShowRed(call, "x");
+    ShowWhiteLine(call, "line");
+    PadToCenter(call, "abc");
+    EraseLastChar(call);
+    ClearScreen(call);
+    ShowPressEnter(call, call.cs.outText);
+    EXPECT_EQ(t->Sent(), "");
+    EXPECT_EQ(t->machine.serial.writes, 0);
+  }
+  // Locally the pending line end is never added: only the text's own CR.
+  ShowWhiteLine(local.call, "one");
+  ShowWhite(local.call, "two");
+  EXPECT_EQ(local.call.screen.RowTrimmed(2), "two");
+}
+
+TEST(Output, PadToCenter) {
+  struct Case {
+    size_t length;
+    std::string plain;  // to a plain caller
+    std::string ansi;
+  } cases[] = {
+      {11, std::string(34, ' '), "\x1b[1;37;40m" + std::string(34, ' ') + "\x1b[1;37;40m"},
+      {78, "", "\x1b[1;37;40m\x1b[1;37;40m"},
+      {79, "", "\x1b[1;37;40m\x1b[1;37;40m"},
+      {80, "", ""},
+  };
+  for (const Case& c : cases) {
+    std::string text(c.length, 'w');
+    TestCall plain, ansi({.ansi = true});
+    PadToCenter(plain.call, text);
+    PadToCenter(ansi.call, text);
+    EXPECT_EQ(text.size(), c.length);  // left as it was
+    EXPECT_EQ(plain.Sent(), c.plain) << c.length;
+    EXPECT_EQ(ansi.Sent(), c.ansi) << c.length;
+    EXPECT_EQ(plain.call.screen.CursorCol(), 1 + static_cast<int>(c.plain.size()));
+  }
+}
+
+TEST(Output, EraseLastChar) {
+  TestCall t({.ansi = true});
+  ShowWhite(t.call, "ab");
+  t.Sent();
+  EraseLastChar(t.call);
+  EXPECT_EQ(Escaped(t.Sent()), "\\b \\b");
+  EXPECT_EQ(t.call.screen.RowTrimmed(1), "a");
+  EXPECT_EQ(t.call.screen.CursorCol(), 2);
+}
+
+TEST(Output, ClearScreen) {
+  TestCall ansi({.ansi = true});
+  ShowWhiteLine(ansi.call, "old");
+  ansi.call.cs.outText = "dropped";
+  ansi.call.cs.lineCount = 9;
+  ansi.Sent();
+  ClearScreen(ansi.call);
+  EXPECT_EQ(Escaped(ansi.Sent()), "\\e[2J\\e[1;37;40m");
+  EXPECT_EQ(ansi.call.screen.RowTrimmed(1), "");
+  EXPECT_EQ(ansi.call.screen.CursorRow(), 1);
+  EXPECT_EQ(ansi.call.cs.lineCount, 0);
+  EXPECT_EQ(ansi.call.cs.outText, "");
+
+  TestCall plain;
+  ClearScreen(plain.call);
+  EXPECT_EQ(Escaped(plain.Sent()), "\\n\\n\\n");
+  EXPECT_EQ(plain.call.screen.CursorRow(), 4);
+
+  TestCall local({.remote = false});
+  ClearScreen(local.call);
+  EXPECT_EQ(local.call.screen.CursorRow(), 1);
+}
+
+TEST(Output, PressEnterAndIdleWarning) {
+  TestCall ansi({.ansi = true});
+  std::string scratch = "pending";
+  ShowPressEnter(ansi.call, scratch);
+  EXPECT_EQ(Escaped(ansi.Sent()),
+            "\\e[1;37;40mPress \\e[1;37;40m\\e[1;32;40m[\\e[1;37;40m\\e[1;33;40mEnter\\e[1;37;40m"
+            "\\e[1;32;40m]\\e[1;37;40m\\e[1;36;40m to continue...\\e[1;37;40m");
+  EXPECT_EQ(scratch, "");
+  EXPECT_EQ(ansi.call.screen.RowTrimmed(1), "Press [Enter] to continue...");
+
+  TestCall plain;
+  ShowIdleWarning(plain.call, "You have not input anything in ");
+  EXPECT_EQ(plain.Sent(),
+            "\r\n\rYou have not input anything in 2 minutes!!\r\n\r"
+            "You have 1 minute to enter a command \r\n\r"
+            "or you will be returned to the BBS!!\r\n\r");
 }
 
 }  // namespace

@@ -1,0 +1,217 @@
+// Call settings over an in-memory directory: the configuration file's
+// normalisation and end line, the drop file, the minutes reconciliation, the
+// local defaults, the refused BBS type and the serial device rule.
+#include "door/call_settings.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "door/door_error.h"
+#include "support/fakes.h"
+
+namespace spelstak {
+namespace {
+
+std::string Lines(std::initializer_list<std::string> lines) {
+  std::string text;
+  for (const auto& l : lines) text += l + "\r\n";
+  return text;
+}
+
+struct Settings {
+  explicit Settings(const std::string& config, const std::string& name = "door.cfg") {
+    m.files.files[name] = config;
+    call.cs.configFileAsWritten = name;
+    call.cs.callTable.configFileName() = call.cs.configFileName = name;
+    call.trap.armed = true;
+  }
+  // A drop file at /bbs/DROP.SYS: baud, port, minutes left, ANSI flag.
+  void Drop(const std::string& baud, const std::string& port, const std::string& minutes,
+            const std::string& ansi) {
+    m.files.files["/bbs/DROP.SYS"] =
+        Lines({"x", " Jane Doe ", "", "", baud, port, minutes, "", "", ansi, "10"});
+  }
+  FakeMachine m;
+  Call call{m.platform};
+};
+
+std::string Config(const std::string& type, const std::string& maxMinutes = "60") {
+  return Lines({"x", type, "Board", "John", "Smith", "/bbs/drop.sys", maxMinutes, "NONE", "NONE", "U"});
+}
+
+TEST(ReadDoorConfig, NormalisesEachLine) {
+  Settings s(Lines({"  first one  ", "  spitfire ", "  My Board  ", " jOHN", "sMITH",
+                    " /bbs/Node1/drop.sys ", " 45 ", " /bbs/Scores.ans ", " none ", " u ", "  extra  "}));
+  ReadDoorConfig(s.call);
+  const auto& c = s.call.cs.callTable.config;
+  const char* expected[] = {"door.cfg", "FIRST ONE", "SPITFIRE ", "My Board  ", "John", "Smith",
+                            "/BBS/NODE1/DROP.SYS", "45", "/BBS/SCORES.ANS", "NONE", "U", "extra  "};
+  for (int i = 0; i <= 11; ++i) EXPECT_EQ(c[i], expected[i]) << "line " << i;
+  EXPECT_EQ(s.call.cs.dropFileAsWritten, "/bbs/Node1/drop.sys");
+  EXPECT_EQ(s.call.cs.colourBulletinAsWritten, "/bbs/Scores.ans");
+  EXPECT_EQ(s.call.cs.plainBulletinAsWritten, "none");
+}
+
+TEST(ReadDoorConfig, StopsAtTheEndLineAndAfterRow35) {
+  Settings s(Config("SPITFIRE") + Lines({"eleven", "  -- the end", "twelve"}));
+  ReadDoorConfig(s.call);
+  EXPECT_EQ(s.call.cs.callTable.config[11], "eleven");
+  EXPECT_EQ(s.call.cs.callTable.config[12], "-- the end");
+  EXPECT_EQ(s.call.cs.callTable.config[13], "");
+
+  std::string longFile = Config("SPITFIRE");
+  for (int i = 11; i <= 40; ++i) longFile += "line" + std::to_string(i) + "\r\n";
+  Settings l(longFile + "last without line end");
+  ReadDoorConfig(l.call);
+  EXPECT_EQ(l.call.cs.callTable.config[35], "line35");
+}
+
+TEST(ReadDoorConfig, EmptySysopNameIsError5) {
+  const std::string cases[] = {
+      Lines({"x", "SPITFIRE", "Board", "   ", "Smith"}),
+      Lines({"x", "SPITFIRE", "Board", "John", ""}),
+      Lines({"x", "SPITFIRE", "Board", "John"}),
+      "",
+  };
+  for (const auto& config : cases) {
+    Settings s(config);
+    try {
+      ReadDoorConfig(s.call);
+      ADD_FAILURE() << "no error for " << Escaped(config);
+    } catch (const DoorError& e) {
+      EXPECT_EQ(e.number, 5);
+    }
+  }
+}
+
+TEST(ReadDoorConfig, OpensTheNameAsWrittenOrIgnoringCase) {
+  Settings s(Config("SPITFIRE"), "/bbs/Door.Cfg");
+  s.call.cs.configFileAsWritten = "/BBS/DOOR.CFG";
+  ReadDoorConfig(s.call);
+  EXPECT_EQ(s.call.cs.callTable.bbsType(), "SPITFIRE");
+}
+
+TEST(OpenCall, LocalDefaults) {
+  Settings s(Config("whatever"));
+  s.call.cs.localMode = 1;
+  ReadDoorConfig(s.call);
+  OpenCall(s.call);
+  StartCallClock(s.call);
+  CallTable& t = s.call.cs.callTable;
+  EXPECT_EQ(t.userName(), "John Smith");
+  EXPECT_EQ(t.baudRate(), "0");
+  EXPECT_EQ(t.minutesLeft(), "999");
+  EXPECT_EQ(t.securityLevel(), "Sysop");
+  EXPECT_EQ(t.bbsName(), "DOS");
+  EXPECT_EQ(t.bbsType(), "DOS");
+  EXPECT_EQ(s.call.cs.ansiMode, 0);
+  EXPECT_FALSE(s.call.portOpen);
+  EXPECT_DOUBLE_EQ(s.call.cs.endTime, s.m.clock.now + 998 * 60);
+}
+
+TEST(OpenCall, RemoteCallsAndTheirPorts) {
+  struct Case {
+    std::string baud, port, ansi;
+    int localMode, msrPort, ansiMode;
+    std::string device;  // "" when no port is opened
+  } cases[] = {
+      {"2400", "1", "TRUE", 0, 1022, 1, "/dev/ttyS0"},
+      {"9600", "2", "true", 0, 766, 0, "/dev/ttyS1"},
+      {"0", "1", "TRUE", 1, 1022, 1, ""},
+  };
+  for (const Case& c : cases) {
+    Settings s(Config("SPITFIRE"));
+    s.Drop(c.baud, c.port, "30", c.ansi);
+    ReadDoorConfig(s.call);
+    OpenCall(s.call);
+    EXPECT_EQ(s.call.cs.localMode, c.localMode) << c.baud;
+    EXPECT_EQ(s.call.cs.msrPort, c.msrPort) << c.baud;
+    EXPECT_EQ(s.call.cs.ansiMode, c.ansiMode) << c.baud;
+    EXPECT_EQ(s.call.cs.callTable.userName(), "Jane Doe");
+    EXPECT_EQ(s.call.portOpen, !c.device.empty()) << c.baud;
+    if (!c.device.empty()) {
+      EXPECT_EQ(s.m.serial.device, c.device);
+      EXPECT_EQ(s.m.serial.baud, std::stol(c.baud));
+      EXPECT_EQ(s.call.cs.comChannel, 3);
+    }
+  }
+}
+
+TEST(CheckBbsType, MinutesAllowedAreTheSmaller) {
+  struct Case {
+    std::string max, left, allowed;
+  } cases[] = {
+      {"60", "45", "45"}, {"30", "45", "30"}, {"045", "45", "045"}, {"", "45", ""}, {"none", "45", "NONE"},
+  };
+  for (const Case& c : cases) {
+    Settings s(Config("SPITFIRE", c.max));
+    s.Drop("2400", "1", c.left, "FALSE");
+    ReadDoorConfig(s.call);
+    ReadDropFile(s.call);
+    EXPECT_EQ(s.call.cs.callTable.maxMinutes(), c.allowed) << c.max;
+    EXPECT_EQ(s.call.cs.callTable.minutesLeft(), c.allowed) << c.max;
+  }
+  Settings none(Config("SPITFIRE", "x"));
+  none.Drop("2400", "1", "45", "FALSE");
+  ReadDoorConfig(none.call);
+  ReadDropFile(none.call);
+  StartCallClock(none.call);
+  EXPECT_LT(none.call.cs.endTime, none.m.clock.now);  // no time at all
+}
+
+TEST(CheckBbsType, RefusesOtherTypesOnTheConsoleOnly) {
+  Settings lower(Config("spitfire"));
+  lower.Drop("2400", "1", "45", "FALSE");
+  ReadDoorConfig(lower.call);
+  ReadDropFile(lower.call);  // accepted: upper-cased
+
+  Settings s(Config("spitfire "));
+  s.Drop("2400", "1", "45", "FALSE");
+  ReadDoorConfig(s.call);
+  s.call.screen.SetColour(13, 0);
+  try {
+    OpenCall(s.call);
+    ADD_FAILURE() << "not refused";
+  } catch (const DoorClosed& closed) {
+    EXPECT_NE(closed.exitStatus, 0);
+  }
+  const ScreenModel& screen = s.call.screen;
+  EXPECT_EQ(screen.RowTrimmed(1), "You have selected SPITFIRE  as your BBS type in door.cfg");
+  EXPECT_EQ(screen.RowTrimmed(2), "This door does not presently support SPITFIRE");
+  EXPECT_EQ(screen.RowTrimmed(3), "Program will now terminate!");
+  EXPECT_EQ(screen.At(3, 1).fg, 13);
+  EXPECT_FALSE(s.call.portOpen);
+  EXPECT_EQ(s.m.serial.writes, 0);
+}
+
+TEST(SerialDeviceFor, OnlyPlainPortNumbersBecomeDevices) {
+  ::unsetenv("SPELSTAK_COM1");
+  ::unsetenv("SPELSTAK_COM2");
+  ::setenv("SPELSTAK_COM3", "/dev/pts/7", 1);
+  struct Case {
+    std::string port, device;  // "" device: refused
+  } cases[] = {
+      {"1", "/dev/ttyS0"}, {"2", "/dev/ttyS1"}, {"02", "/dev/ttyS1"}, {"3", "/dev/pts/7"},
+      {"", ""},           {"0", ""},           {"1x", ""},           {"../1", ""},
+      {"-1", ""},         {"9999", ""},        {"256", ""},
+  };
+  for (const Case& c : cases) {
+    std::string device = "unchanged";
+    EXPECT_EQ(SerialDeviceFor(c.port, &device), !c.device.empty()) << c.port;
+    if (!c.device.empty()) {
+      EXPECT_EQ(device, c.device) << c.port;
+    }
+  }
+  ::unsetenv("SPELSTAK_COM3");
+}
+
+TEST(PortDescription, NamesPortSpeedAndLineSettings) {
+  CallTable t;
+  t.comPort() = "2";
+  t.baudRate() = "14400";
+  EXPECT_EQ(PortDescription(t), "COM2:14400,N,8,1,CS,DS,CD");
+}
+
+}  // namespace
+}  // namespace spelstak

@@ -1,0 +1,110 @@
+// The error trap on the fake machine: its lines to the caller, the log line,
+// the closing, the device-error retries (a fake serial write that fails once
+// per output) and the silent ends.
+#include "shell/error_trap.h"
+
+#include <gtest/gtest.h>
+
+#include "door/output.h"
+#include "support/test_call.h"
+
+namespace spelstak {
+namespace {
+
+const char kClosing[] =
+    "Closing the Spellstake DOOR . . .\r\n\r"
+    "Returning to Test BBS.\r\n\r"
+    "Please wait for the BBS to reload . . .\r\n\r";
+
+TEST(ErrorTrap, KnownAndOtherNumbers) {
+  struct Case {
+    DoorError error;
+    std::string extra;  // the line after the two general ones
+  } cases[] = {
+      {{53, 0}, "File not found\r\n\r"},
+      {{64, 0}, "Bad file name specified\r\n\r"},
+      {{70, 0}, "Permission denied\r\n\r"},
+      {{61, 12}, ""},
+  };
+  for (const Case& c : cases) {
+    TestCall t;
+    t.machine.files.files["SPELSTAK.ERR"] = "earlier line\r\n";
+    ASSERT_TRUE(t.Run([&](Call& call) { ErrorTrap(call, c.error); }));
+    EXPECT_EQ(t.closedStatus, 1);
+    std::string n = std::to_string(c.error.number), loc = std::to_string(c.error.location);
+    EXPECT_EQ(t.Sent(), "Please notify SYSOP of Program failure in Spellstake\r\n\r"
+                        "Error " + n + " in line " + loc + "\r\n\r" + c.extra + kClosing);
+    EXPECT_EQ(t.machine.files.files["SPELSTAK.ERR"],
+              "earlier line\r\nSpellstake ERROR " + n + " at line " + loc +
+                  " on 12-24-2026 at 12:00:00\r\n");
+    EXPECT_FALSE(t.call.trap.armed);
+    EXPECT_FALSE(t.machine.serial.open);
+  }
+}
+
+TEST(ErrorTrap, NineDeviceErrorsRetriedTheTenthEnds) {
+  TestCall t;
+  for (int attempt = 1; attempt <= 9; ++attempt) {
+    t.machine.serial.failWrites = 1;
+    ASSERT_FALSE(t.Run([](Call& call) { ShowRed(call, "X"); }));
+    EXPECT_EQ(t.Sent(), "Please notify SYSOP of Program failure in Spellstake\r\n\r"
+                        "Error 57 in line 0\r\n\r"
+                        "Device Error Correction Attempt # " + std::to_string(attempt) +
+                            "\r\n\rX");
+  }
+  // The retried text still shows locally in its own colour after the trap's lines.
+  const ScreenModel& screen = t.call.screen;
+  EXPECT_EQ(screen.At(screen.CursorRow(), screen.CursorCol() - 1).fg, 12);
+  EXPECT_EQ(t.machine.files.files.count("SPELSTAK.ERR"), 0u);
+
+  t.machine.serial.failWrites = 1;
+  ASSERT_TRUE(t.Run([](Call& call) { ShowRed(call, "X"); }));
+  EXPECT_EQ(t.closedStatus, 1);
+  EXPECT_EQ(t.Sent(), std::string("Please notify SYSOP of Program failure in Spellstake\r\n\r"
+                                  "Error 57 in line 0\r\n\r"
+                                  "Device Error Correction Attempt # 10\r\n\r"
+                                  "I/O Error In Comm Port \r\n\r") + kClosing);
+  EXPECT_EQ(t.machine.files.files["SPELSTAK.ERR"],
+            "Spellstake ERROR 57 at line 0 on 12-24-2026 at 12:00:00\r\n");
+}
+
+TEST(ErrorTrap, EndsSilentlyWhenDisarmedOrAlreadyRunning) {
+  TestCall disarmed;
+  disarmed.call.trap.armed = false;
+  ASSERT_TRUE(disarmed.Run([](Call& call) { ErrorTrap(call, DoorError{53, 0}); }));
+  EXPECT_EQ(disarmed.closedStatus, 1);
+  EXPECT_EQ(disarmed.Sent(), "");
+  EXPECT_EQ(disarmed.machine.files.files.count("SPELSTAK.ERR"), 0u);
+
+  // The write fails, then the trap's own first line fails too: the end, at once.
+  TestCall failing;
+  failing.machine.serial.failWrites = 2;
+  ASSERT_TRUE(failing.Run([](Call& call) { ShowWhite(call, "X"); }));
+  EXPECT_EQ(failing.closedStatus, 1);
+  EXPECT_EQ(failing.Sent(), "");
+  EXPECT_EQ(failing.machine.files.files.count("SPELSTAK.ERR"), 0u);
+}
+
+TEST(ErrorTrap, ALogThatCannotBeWrittenEndsAtOnce) {
+  FakeMachine m;
+  FaultFileSystem faulty(m.files);
+  faulty.failPath["SPELSTAK.ERR"] = EACCES;
+  Platform platform{m.console, m.serial, m.clock, m.random, faulty};
+  Call call(platform);
+  call.cs.localMode = 1;
+  call.cs.title = "Spellstake";
+  call.files.baseName = "SPELSTAK";
+  call.trap.armed = true;
+  int status = -1;
+  try {
+    ErrorTrap(call, DoorError{53, 0});
+  } catch (const DoorClosed& closed) {
+    status = closed.exitStatus;
+  }
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(call.screen.RowTrimmed(3), "File not found");
+  EXPECT_EQ(call.screen.RowTrimmed(4), "");  // no closing messages
+}
+
+}  // namespace
+}  // namespace spelstak
