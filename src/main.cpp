@@ -1,8 +1,46 @@
 // Entry: the command line, the real platform, one call, the exit status.
+// Whatever way the run ends, the sysop's terminal is given back first.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
 #include <memory>
 #include <string>
 
+#include "platform/clock.h"
+#include "platform/console.h"
+#include "platform/file_system.h"
+#include "platform/hangup_signal.h"
+#include "platform/platform.h"
+#include "platform/serial_port.h"
 #include "shell/startup.h"
+
+namespace {
+
+// The caller is on the door's own stdin/stdout when any COM port is "stdio".
+bool CallerOnStdio() {
+  for (int n = 1; n <= 9; ++n) {
+    const char* device = std::getenv(("SPELSTAK_COM" + std::to_string(n)).c_str());
+    if (device && std::string(device) == "stdio") return true;
+  }
+  return false;
+}
+
+std::unique_ptr<spelstak::Console> PickConsole() {
+  if (::isatty(0) && ::isatty(1) && !CallerOnStdio()) {
+    if (auto console = spelstak::NewCursesConsole()) return console;
+  }
+  return spelstak::NewHeadlessConsole();
+}
+
+// Closes the console on every way out of main, exceptions included.
+struct ConsoleCloser {
+  spelstak::Console& console;
+  ~ConsoleCloser() { console.Close(); }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   std::string commandLine;
@@ -10,6 +48,29 @@ int main(int argc, char** argv) {
     if (i > 1) commandLine += ' ';
     commandLine += argv[i];
   }
-  (void)commandLine;
-  return 0;
+  spelstak::InstallHangupHandlers();
+
+  std::unique_ptr<spelstak::Console> console = PickConsole();
+  int status = 1;
+  {
+    ConsoleCloser closer{*console};
+    try {
+      auto clock = spelstak::NewSystemClock();
+      auto random = spelstak::NewRandom();
+      auto files = spelstak::NewPosixFileSystem();
+      auto serial = spelstak::NewPosixSerialPort();
+      spelstak::Platform platform{*console, *serial, *clock, *random, *files};
+      status = spelstak::RunDoor(platform, commandLine);
+      serial->Close();
+    } catch (const std::exception& e) {
+      console->Close();
+      std::fprintf(stderr, "spelstak: %s\n", e.what());
+      return 1;
+    } catch (...) {
+      console->Close();
+      std::fprintf(stderr, "spelstak: stopped by an unexpected error\n");
+      return 1;
+    }
+  }
+  return status;
 }

@@ -30,7 +30,8 @@ class Console {
   virtual void Close() = 0;
 };
 
-// ncursesw on the door's stdin/stdout; REQUIRES both to be terminals.
+// ncursesw on the door's stdin/stdout; REQUIRES both to be terminals. Gives
+// nullptr when the terminal cannot be set up (TERM unknown).
 std::unique_ptr<Console> NewCursesConsole();
 // No terminal: the screen lives in memory only, no keys arrive.
 std::unique_ptr<Console> NewHeadlessConsole();

@@ -1,9 +1,180 @@
-// STUB: replaced by the ncursesw console.
+// The sysop's console on the door's own terminal, through ncursesw: the 80x25
+// screen model drawn at the top-left in the 16 PC colours with CP437 glyphs
+// shown as Unicode, and keys decoded through the terminal's key database.
+#include <curses.h>
+
+#include <langinfo.h>
+
+#include <algorithm>
+#include <array>
+#include <clocale>
+#include <cstring>
+
 #include "platform/console.h"
+#include "platform/cp437.h"
+#include "platform/key_decoder.h"
 
 namespace spelstak {
+namespace {
 
-std::unique_ptr<Console> NewCursesConsole() { return nullptr; }
-std::unique_ptr<Console> NewHeadlessConsole() { return nullptr; }
+// PC colour order (black, blue, green, cyan, red, magenta, brown, grey) in
+// curses colour numbers.
+constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE, COLOR_GREEN, COLOR_CYAN,
+                                    COLOR_RED, COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+
+// A terminal whose locale cannot show Unicode gets plain ASCII stand-ins for
+// the PC's line, block and letter glyphs.
+char AsciiStandIn(unsigned char byte) {
+  if (byte >= 32 && byte < 127) return static_cast<char>(byte);
+  if (byte == 179 || byte == 186) return '|';
+  if (byte == 196 || byte == 205) return '-';
+  if ((byte >= 176 && byte <= 178) || (byte >= 219 && byte <= 223)) return '#';
+  if (byte >= 180 && byte <= 218) return '+';
+  if (byte == 0 || byte == 255) return ' ';
+  return '?';
+}
+
+// How many keys one ReadKey call reads past ones the door has no use for.
+constexpr int kSkippedKeysLimit = 16;
+
+class CursesConsole : public Console {
+ public:
+  bool Start() {
+    // Only the character type follows the user's locale (for UTF-8 glyphs);
+    // numbers keep the "C" form the door writes and reads.
+    std::setlocale(LC_CTYPE, "");
+    unicode_ = std::strcmp(::nl_langinfo(CODESET), "UTF-8") == 0;
+    screen_ = newterm(nullptr, stdout, stdin);
+    if (!screen_) return false;
+    set_term(screen_);
+    raw();  // ^C and ^Z are keys, so the terminal is never left half set up
+    noecho();
+    nonl();
+    keypad(stdscr, TRUE);
+    nodelay(stdscr, TRUE);
+    set_escdelay(25);
+    leaveok(stdscr, FALSE);
+    if (has_colors()) SetUpColours();
+    erase();
+    return true;
+  }
+
+  ~CursesConsole() override { Close(); }
+
+  void Render(const ScreenModel& screen) override {
+    if (!screen_) return;
+    bool full = redrawAll_ || !drawnOnce_;
+    if (!full && screen.Version() == drawnVersion_) return;
+    int rows = std::min(LINES, ScreenModel::kRows);
+    int cols = std::min(COLS, ScreenModel::kCols);
+    for (int r = 1; r <= rows; ++r) {
+      for (int c = 1; c <= cols; ++c) {
+        const Cell& cell = screen.At(r, c);
+        Cell& shown = shown_[r - 1][c - 1];
+        if (!full && cell == shown) continue;
+        DrawCell(r, c, cell);
+        shown = cell;
+      }
+    }
+    int row = screen.CursorRow(), col = screen.CursorCol();
+    bool cursorFits = row <= LINES && col <= COLS;
+    curs_set(screen.CursorVisible() && cursorFits ? 1 : 0);
+    if (cursorFits) move(row - 1, col - 1);
+    if (redrawAll_) clearok(stdscr, TRUE);
+    refresh();
+    drawnVersion_ = screen.Version();
+    drawnOnce_ = true;
+    redrawAll_ = false;
+  }
+
+  std::string ReadKey() override {
+    if (!screen_) return {};
+    for (int i = 0; i < kSkippedKeysLimit; ++i) {
+      wint_t ch = 0;
+      int kind = get_wch(&ch);
+      if (kind == ERR) return {};
+      if (kind == KEY_CODE_YES && ch == KEY_RESIZE) {
+        redrawAll_ = true;  // the next Render paints every cell again
+        continue;
+      }
+      std::string key = DecodeKey(kind == KEY_CODE_YES, static_cast<int>(ch));
+      if (!key.empty()) return key;
+    }
+    return {};
+  }
+
+  int PollFd() const override { return screen_ ? 0 : -1; }
+
+  void Bell() override {
+    if (screen_) beep();
+  }
+
+  void Close() override {
+    if (!screen_) return;
+    endwin();
+    delscreen(screen_);
+    screen_ = nullptr;
+  }
+
+ private:
+  void SetUpColours() {
+    start_color();
+    // Pair 0 is white on black: the door's usual grey text needs no pair.
+    assume_default_colors(COLOR_WHITE, COLOR_BLACK);
+    brightColours_ = COLORS >= 16 && COLOR_PAIRS >= 128;
+    int pairs = brightColours_ ? 128 : 64;
+    if (COLOR_PAIRS < pairs) return;  // too few pairs: monochrome with attributes
+    for (int bg = 0; bg < 8; ++bg) {
+      for (int fg = 0; fg < (brightColours_ ? 16 : 8); ++fg) {
+        int pair = PairFor(fg, bg);
+        if (pair == 0) continue;
+        short fore = static_cast<short>(kCursesColour[fg & 7] + (fg >= 8 ? 8 : 0));
+        init_pair(static_cast<short>(pair), fore, kCursesColour[bg]);
+      }
+    }
+    colours_ = true;
+  }
+
+  // Distinct for every pair, and 0 for grey (7) on black.
+  int PairFor(int fg, int bg) const {
+    return brightColours_ ? bg * 16 + (fg ^ 7) : bg * 8 + ((fg & 7) ^ 7);
+  }
+
+  void DrawCell(int row, int col, const Cell& cell) {
+    attr_t attrs = A_NORMAL;
+    short pair = 0;
+    if (colours_) {
+      pair = static_cast<short>(PairFor(cell.fg, cell.bg));
+      if (!brightColours_ && cell.fg >= 8) attrs |= A_BOLD;
+    } else {
+      if (cell.fg >= 8) attrs |= A_BOLD;
+      if (cell.bg != 0) attrs |= A_REVERSE;
+    }
+    wchar_t glyph[2] = {unicode_ ? static_cast<wchar_t>(Cp437ToUnicode(cell.ch))
+                                 : static_cast<wchar_t>(AsciiStandIn(cell.ch)),
+                        L'\0'};
+    cchar_t cc;
+    setcchar(&cc, glyph, attrs, pair, nullptr);
+    // The bottom-right cell cannot move the cursor on; curses still draws it.
+    (void)mvadd_wch(row - 1, col - 1, &cc);
+  }
+
+  SCREEN* screen_ = nullptr;
+  bool unicode_ = true;
+  bool colours_ = false;
+  bool brightColours_ = false;
+  bool drawnOnce_ = false;
+  bool redrawAll_ = false;
+  uint64_t drawnVersion_ = 0;
+  std::array<std::array<Cell, ScreenModel::kCols>, ScreenModel::kRows> shown_{};
+};
+
+}  // namespace
+
+std::unique_ptr<Console> NewCursesConsole() {
+  auto console = std::make_unique<CursesConsole>();
+  if (!console->Start()) return nullptr;
+  return console;
+}
 
 }  // namespace spelstak
