@@ -1,11 +1,105 @@
-// STUB: replaced by the game.
 #include "game/buying.h"
 
-#include "ledger/finish_call.h"
+#include <cmath>
+
+#include "door/output.h"
+#include "game/game_day.h"
+#include "game/money.h"
+#include "game/word_draw.h"
+#include "game/word_list.h"
+#include "shell/answers.h"
+#include "text/number_text.h"
+#include "text/numeric_value.h"
 
 namespace spelstak {
 
-void BeginGame(Call& call) { FinishCall(call); }
-void ComputePrices(Call&) {}
+void BeginGame(Call& call) {
+  LedgerState& ledger = call.ledger;
+  ledger.CurrentPlayer = ledger.StartOfCallCopy;
+  call.game.gameDay.bankroll = static_cast<float>(NumericValue(ledger.CurrentPlayer.money));
+  LoadWordList(call);
+  BuyWords(call);
+  PlayGameDay(call, GameStep::kNextWord);
+}
+
+void ComputePrices(Call& call) {
+  GameDay& day = call.game.gameDay;
+  Prices p = PricesFor(day.bankroll);
+  day.wordCost = p.wordCost;
+  day.letterCost = p.letterCost;
+  day.vowelCost = p.vowelCost;
+}
+
+void BuyWords(Call& call) {
+  GameDay& day = call.game.gameDay;
+  const WordList& list = call.game.wordList;
+  const std::string& firstName = call.ledger.FirstName;
+  // Only words that can be dealt are sold, so the draw always deals what
+  // was paid for; the screen still shows the whole list's count.
+  const double sellable = static_cast<double>(DealableSlots(list).size());
+  float n = 0;
+  for (;;) {
+    ClearScreen(call);
+    EndLine(call);
+    ComputePrices(call);
+    ShowWhite(call, "Hello " + firstName + ",");
+    EndLine(call);
+    EndLine(call);
+    ShowGreen(call, "There are presently ");
+    ShowYellow(call, NumberText(list.count));
+    ShowGreen(call, " words available.");
+    EndLine(call);
+    ShowMagenta(call, "Each word you buy will cost ");
+    ShowYellow(call, "$" + NumberText(day.wordCost));
+    EndLine(call);
+    EndLine(call);
+    day.maxBuy = MaxBuyFor(day.bankroll, sellable);
+    ShowRed(call, "You can buy up to ");
+    ShowYellow(call, NumberText(day.maxBuy));
+    ShowRed(call, " words.");
+    EndLine(call);
+    EndLine(call);
+    ShowCyan(call, "How many words would you like to play with today?");
+    ShowYellow(call, " <1 to" + NumberText(day.maxBuy) + "> ");
+    ReadAnswer(call);
+    n = static_cast<float>(NumericValue(call.answers.answerText));
+    // A part of a word (2.5) cannot be dealt: refused like a number out of range.
+    if (n >= 1 && n <= day.maxBuy && n == std::floor(n)) break;
+    ShowRed(call, "Sorry You must pick a number between");
+    ShowYellow(call, " 1 and " + NumberText(day.maxBuy));
+    EndLine(call);
+    PagePause(call);
+  }
+
+  float total = static_cast<float>(static_cast<double>(n) * day.wordCost);
+  day.bankroll = static_cast<float>(static_cast<double>(day.bankroll) - total);
+  call.ledger.CurrentPlayer.money = NumberText(day.bankroll);
+  EndLine(call);
+  ShowMagenta(call, "You have Purchased ");
+  ShowYellow(call, NumberText(n));
+  ShowMagenta(call, n == 1 ? " word, for a total cost of " : " words, for a total cost of ");
+  ShowYellow(call, "$" + NumberText(total));
+  EndLine(call);
+  EndLine(call);
+  ShowGreen(call, "You now have ");
+  ShowYellow(call, "$" + call.ledger.CurrentPlayer.money);
+  ShowGreen(call, " Left");
+  EndLine(call);
+  PagePause(call);
+
+  day.wordsBought = n;
+  day.wordsLeft = n;
+  day.dayWords = DrawWords(call, static_cast<int>(n));
+  day.wordNumber = 0;
+}
+
+GameStep NextWord(Call& call) {
+  GameDay& day = call.game.gameDay;
+  ++day.wordNumber;
+  if (day.wordNumber > day.wordsBought || day.wordNumber > static_cast<int>(day.dayWords.size()))
+    return GameStep::kDayResult;
+  call.game.wordInPlay = StartWord(day.dayWords[static_cast<size_t>(day.wordNumber - 1)]);
+  return GameStep::kIntroduce;
+}
 
 }  // namespace spelstak

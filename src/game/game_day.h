@@ -1,0 +1,12 @@
+// Plays the game day from a given step to its end in FinishCall, one step
+// after another (see game_step.h).
+#pragma once
+
+#include "game/game_step.h"
+#include "shell/call.h"
+
+namespace spelstak {
+
+[[noreturn]] void PlayGameDay(Call& call, GameStep step);
+
+}  // namespace spelstak

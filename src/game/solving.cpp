@@ -1,0 +1,163 @@
+#include "game/solving.h"
+
+#include "door/output.h"
+#include "game/money.h"
+#include "game/turns.h"
+#include "game/word_list.h"
+#include "shell/answers.h"
+#include "text/number_text.h"
+#include "text/numeric_value.h"
+#include "text/text_util.h"
+
+namespace spelstak {
+
+namespace {
+
+constexpr char kBell[] = "\a";
+
+// A remote caller hears a bell before and after the prompt text; the local
+// screen rings once, and only on a remote call.
+void StartBellText(Call& call, const char* text) {
+  call.cs.lineEnd = kBell;
+  call.cs.outText = call.cs.localMode == 0 ? kBell : "";
+  call.cs.outText += text;
+}
+
+void Win(Call& call) {
+  GameDay& day = call.game.gameDay;
+  const WordInPlay& w = call.game.wordInPlay;
+  day.bankroll = BankrollAfterWin(day.bankroll, w.differentLeft, day.wordCost, w.sideWin);
+  ShowCyan(call, "Looks like you got this one right!!");
+  EndLine(call);
+  AdjustWordScore(call, w.word, +1);
+  ShowMagenta(call, "You now have ");
+  ShowYellow(call, "$" + NumberText(day.bankroll));
+}
+
+bool AnsweredYes(const Call& call) { return UpperCase(call.answers.answerText) == "Y"; }
+
+void Miss(Call& call) {
+  GameDay& day = call.game.gameDay;
+  const WordInPlay& w = call.game.wordInPlay;
+  EndLine(call);
+  call.cs.outText = "TOO Bad you missed that one!!";
+  EndLine(call);
+  const MissResult miss = MissFor(day.bankroll, w.differentLeft, day.letterCost, w.sideBet);
+  day.bankroll = miss.bankroll;
+  ShowMagenta(call, "You lose ");
+  ShowYellow(call, "$" + NumberText(miss.loss));
+  EndLine(call);
+  const float seeCost = SeeCostFor(day.bankroll);
+  if (seeCost < 1) {
+    call.cs.outText = "Too Bad You don't have enough left to see the word!!";
+    EndLine(call);
+    PagePause(call);
+    return;
+  }
+  ShowCyan(call, "Would you like to see the word you missed (y/N) ?");
+  ReadAnswer(call);
+  if (!AnsweredYes(call)) return;
+  ShowMagenta(call, "To see the word will cost you ");
+  ShowRed(call, "$" + NumberText(seeCost));
+  EndLine(call);
+  ShowYellow(call, "Do you STILL want to see the word (y/N) ?");
+  ReadAnswer(call);
+  if (!AnsweredYes(call)) return;
+  ShowGreen(call, "OK Then... The word That you MISSED was ------=> ");
+  ShowYellow(call, std::string(w.word));
+  EndLine(call);
+  AdjustWordScore(call, w.word, -1);
+  day.bankroll = static_cast<float>(static_cast<double>(day.bankroll) - seeCost);
+  call.ledger.CurrentPlayer.money = NumberText(day.bankroll);
+  PagePause(call);
+}
+
+}  // namespace
+
+GameStep ForcedSolve(Call& call) {
+  call.game.wordInPlay.differentLeft = 2;
+  ShowWordStatus(call);
+  return GameStep::kSolve;
+}
+
+GameStep SolveWord(Call& call) {
+  GameDay& day = call.game.gameDay;
+  WordInPlay& w = call.game.wordInPlay;
+  if (!w.solvePromptShown) {
+    w.solvePromptShown = true;
+    day.wordsLeft -= 1;
+  }
+  StartBellText(call, "You must now SOLVE the word -=>  ");
+  ShowMagenta(call, call.cs.outText);
+  ShowRed(call, std::string(w.mask));
+  EndLine(call);
+  StartBellText(call, "What is this word ? ---------=> ");
+  ShowYellow(call, call.cs.outText);
+  ReadAnswer(call);
+  const std::string guess = UpperCase(call.answers.answerText);
+  if (guess.empty() && w.differentLeft > 2) return GameStep::kStatus;
+  if (guess.size() != w.word.size()) {
+    call.cs.outText = (guess.size() > w.word.size() ? "Thats Too MANY letters " : "Thats not enough letters ") +
+                      call.ledger.FirstName;
+    EndLine(call);
+    PagePause(call);
+    return GameStep::kForcedSolve;
+  }
+  if (guess == w.word)
+    Win(call);
+  else
+    Miss(call);
+  return GameStep::kEndOfWord;
+}
+
+GameStep EndOfWord(Call& call) {
+  const GameDay& day = call.game.gameDay;
+  for (;;) {
+    call.ledger.CurrentPlayer.money = NumberText(day.bankroll);
+    EndLine(call);
+    if (day.bankroll < 0) {
+      ShowRed(call, "Looks like you went BANKRUPT on that one!!");
+      EndLine(call);
+      if (day.wordsLeft == 0)
+        ShowGreen(call, "Well you can always try again Tommorrow");
+      else
+        ShowYellow(call, "Well you still have some words left");
+      EndLine(call);
+      PagePause(call);
+    }
+    if (day.wordsLeft == 0) return GameStep::kDayResult;
+    ShowGreen(call, "Do another [Y/n] ? ");
+    ReadAnswer(call);
+    const std::string answer = UpperCase(call.answers.answerText);
+    if (!answer.empty() && answer[0] == 'N') return GameStep::kDayResult;
+    if (!answer.empty() && answer[0] == 'Y') return GameStep::kNextWord;
+  }
+}
+
+GameStep DayResult(Call& call) {
+  const std::string& firstName = call.ledger.FirstName;
+  ClearScreen(call);
+  for (int i = 0; i < 4; ++i) EndLine(call);
+  const float start = static_cast<float>(NumericValue(call.ledger.StartOfCallCopy.money));
+  const float end = static_cast<float>(NumericValue(call.ledger.CurrentPlayer.money));
+  if (start > end) {
+    ShowGreen(call, "Looks like you had a BAD day in the game " + firstName);
+    EndLine(call);
+    ShowMagenta(call, "You Lost ");
+    ShowYellow(call, "$" + NumberText(start - end));
+    EndLine(call);
+  }
+  if (end > start) {
+    ShowGreen(call, "Looks like you had a GOOD day here " + firstName);
+    EndLine(call);
+    ShowMagenta(call, "You managed to WIN!! ");
+    ShowYellow(call, "$" + NumberText(end - start));
+    EndLine(call);
+  }
+  EndLine(call);
+  EndLine(call);
+  if (UpperCase(call.answers.answerText) == "Q") return GameStep::kFinish;
+  return GameStep::kOfferNewWord;
+}
+
+}  // namespace spelstak

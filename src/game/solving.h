@@ -1,0 +1,26 @@
+// The end of a word: the solve (by choice or forced), the win, the miss with
+// the paid look at the word, the question for another word, and the day's
+// result.
+#pragma once
+
+#include "game/game_step.h"
+#include "shell/call.h"
+
+namespace spelstak {
+
+// Two different letters left, whatever there were: the status screen down
+// to the letters-left line, then the solve prompt with no way back to the menu.
+GameStep ForcedSolve(Call& call);
+
+// The solve prompt. An empty answer goes back to the turns while more than
+// two different letters are hidden; a wrong length forces the solve.
+GameStep SolveWord(Call& call);
+
+// The bankrupt notice and "Do another"; returns the next word or the day's result.
+GameStep EndOfWord(Call& call);
+
+// The day's money against the start of the call; the offer to add a word
+// follows unless the last answer was the turn menu's quit ("Q").
+GameStep DayResult(Call& call);
+
+}  // namespace spelstak

@@ -1,0 +1,35 @@
+// The day's words: which records may be dealt, the random draw, and setting
+// a drawn word up for play.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/game_state.h"
+#include "shell/call.h"
+
+namespace spelstak {
+
+// Distinct characters of a text, "." not counted (a word of dots only has 0).
+int CountDifferentLetters(std::string_view text);
+
+// A record may be dealt unless it is held back ("U"), scored 1 by value
+// (solved once from 0), empty, or has no letter to guess (dots only: its
+// odds would be 26 / 0).
+bool IsDealable(const WordRecord& record);
+
+// The slots that may be dealt in a game: dealable records, a word that
+// stands on several lines counted once (at its first dealable line).
+std::vector<int> DealableSlots(const WordList& list);
+
+// Draws up to k words at random, each uniform among the dealable words not
+// yet drawn; never the same word twice and never more than there are (the
+// buying screen sells no more than that, so the draw always deals k).
+// Seeds the generator from the clock first.
+std::vector<std::string> DrawWords(Call& call, int k);
+
+// The word in play set up fresh: both boards, length, different letters, mask.
+WordInPlay StartWord(const std::string& word);
+
+}  // namespace spelstak

@@ -1,0 +1,42 @@
+// The words file (SPELSTAK.dat) and the WordList held in memory for a game.
+//
+// Format: a count line (the count's number text and one blank, " 250 "),
+// then one record per line, score,word,addedBy, every line ending CR LF.
+// Read with the data files' field reader, so commas and line ends both end
+// a field. A missing file raises error 53, a count larger than the records
+// the file holds error 62 (reading past its end).
+//
+// AdjustWordScore and AppendWord re-read the file and rewrite it (atomically)
+// while holding the data directory's lock, so records other nodes added or
+// changed meanwhile are kept and two nodes never lose each other's change.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "game/game_state.h"
+#include "shell/call.h"
+
+namespace spelstak {
+
+// The records of a words file's text into list->records (slots 1..count);
+// false when the count runs past the end of the text.
+bool ParseWordsFile(std::string_view text, WordList* list);
+// The text SaveWordList writes for a list.
+std::string WordsFileText(const WordList& list);
+
+// Loads the words file at the start of a game (capacity count + 1, no word taken).
+void LoadWordList(Call& call);
+// Loads it again: every slot replaced, taken flags cleared; the list grows
+// when other nodes have added words since the first load.
+void ReloadWordList(Call& call);
+// Rewrites the words file from the list.
+void SaveWordList(Call& call);
+
+// +1 when the word is solved, -1 when it is revealed after a miss: changes
+// the score of the last record holding the word, in the file as it is now.
+void AdjustWordScore(Call& call, const std::string& word, int delta);
+// Adds {"0", word, addedBy} at the end of the file as it is now.
+void AppendWord(Call& call, const std::string& word, const std::string& addedBy);
+
+}  // namespace spelstak
