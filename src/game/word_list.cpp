@@ -14,8 +14,10 @@ namespace {
 // out as it is; a field that holds a comma or a line end, or opens with a
 // double quote (only possible from a hand-edited file or a caller's user
 // name), is written in double quotes, which the reader takes whole, so it
-// cannot shift the fields of the records behind it.
-std::string FileField(const std::string& text) {
+// cannot shift the fields of the records behind it. So is an empty last
+// field of a line, which the reader would otherwise take from the next line.
+std::string FileField(const std::string& text, bool lastOfLine = false) {
+  if (text.empty()) return lastOfLine ? "\"\"" : text;
   size_t first = text.find_first_not_of(' ');
   bool opensWithQuote = first != std::string::npos && text[first] == '"';
   if (!opensWithQuote && text.find_first_of(",\r\n") == std::string::npos) return text;
@@ -54,7 +56,7 @@ std::string WordsFileText(const WordList& list) {
   std::string text = NumberText(list.count) + " \r\n";
   for (int i = 1; i <= list.count; ++i) {
     const WordRecord& r = list.records[i];
-    text += FileField(r.score) + "," + FileField(r.word) + "," + FileField(r.addedBy) + "\r\n";
+    text += FileField(r.score) + "," + FileField(r.word) + "," + FileField(r.addedBy, true) + "\r\n";
   }
   return text;
 }

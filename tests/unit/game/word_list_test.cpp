@@ -1,0 +1,93 @@
+// The words file: reading (fields across line ends, a count past the end),
+// the bytes a rewrite leaves, score changes and added words on the file as
+// another node left it, under the data directory's lock.
+#include "game/word_list.h"
+
+#include <gtest/gtest.h>
+
+#include "door/door_error.h"
+#include "support/test_call.h"
+
+namespace spelstak {
+namespace {
+
+class WordListTest : public ::testing::Test {
+ protected:
+  std::string& File() { return t.machine.files.files["SPELSTAK.dat"]; }
+  int ErrorOnLoad() {
+    try {
+      LoadWordList(t.call);
+    } catch (const DoorError& e) {
+      return e.number;
+    }
+    return 0;
+  }
+  TestCall t;
+};
+
+TEST_F(WordListTest, ReadsFieldsAcrossLineEnds) {
+  File() = " 3 \r\n0,NOTEBOOK,JOHN SMITH\r\n 1,APPLE\r\nJANE DOE\r\nU,HELD,\"X\"\r\n";
+  LoadWordList(t.call);
+  const WordList& list = t.call.game.wordList;
+  ASSERT_EQ(list.count, 3);
+  EXPECT_EQ(list.capacity, 4);
+  EXPECT_EQ(list.records[1].word, "NOTEBOOK");
+  EXPECT_EQ(list.records[2].score, "1");
+  EXPECT_EQ(list.records[2].addedBy, "JANE DOE");
+  EXPECT_EQ(list.records[3].addedBy, "X");
+}
+
+TEST_F(WordListTest, BadFilesGoToTheTrap) {
+  EXPECT_EQ(ErrorOnLoad(), kErrFileNotFound);
+  File() = " 3 \r\n0,ONE,A\r\n0,TWO,B\r\n";
+  EXPECT_EQ(ErrorOnLoad(), kErrPastEndOfFile);
+  File() = "";
+  EXPECT_EQ(ErrorOnLoad(), kErrPastEndOfFile);
+  File() = " 1000000000 \r\n0,ONE,A\r\n";
+  EXPECT_EQ(ErrorOnLoad(), kErrPastEndOfFile);
+  File() = " 0 \r\n";
+  EXPECT_EQ(ErrorOnLoad(), 0);
+  EXPECT_EQ(t.call.game.wordList.count, 0);
+}
+
+TEST_F(WordListTest, ScoreChangesRewriteTheLastRecordOfTheWord) {
+  File() = " 3 \r\n0,APPLE,A\r\n0,PEAR,B\r\n-1,APPLE,C\r\n";
+  LoadWordList(t.call);
+  AdjustWordScore(t.call, "PEAR", +1);
+  AdjustWordScore(t.call, "APPLE", +1);
+  // A score is written as its number text; read back, its leading blank is
+  // skipped like any field's, so the next rewrite leaves it without one.
+  EXPECT_EQ(File(), " 3 \r\n0,APPLE,A\r\n1,PEAR,B\r\n 0,APPLE,C\r\n");
+  AdjustWordScore(t.call, "PEAR", -1);
+  AdjustWordScore(t.call, "PEAR", -1);
+  AdjustWordScore(t.call, "MISSING", -1);
+  EXPECT_EQ(File(), " 3 \r\n0,APPLE,A\r\n-1,PEAR,B\r\n0,APPLE,C\r\n");
+  EXPECT_EQ(t.machine.files.lockCalls, 5);
+  EXPECT_EQ(t.machine.files.locksHeld, 0);
+}
+
+TEST_F(WordListTest, ChangesKeepWhatOtherNodesWrote) {
+  File() = " 1 \r\n0,APPLE,A\r\n";
+  LoadWordList(t.call);
+  // Two other nodes add words after this game loaded the list.
+  File() = " 3 \r\n0,APPLE,A\r\n0,MELON,B\r\n0,GRAPE,C\r\n";
+  AdjustWordScore(t.call, "GRAPE", +1);
+  AppendWord(t.call, "NOTEBOOK", "Jane Doe");
+  EXPECT_EQ(File(), " 4 \r\n0,APPLE,A\r\n0,MELON,B\r\n1,GRAPE,C\r\n0,NOTEBOOK,Jane Doe\r\n");
+  EXPECT_EQ(t.call.game.wordList.count, 4);
+  EXPECT_GE(t.call.game.wordList.capacity, 5);
+}
+
+TEST_F(WordListTest, FieldsThatWouldShiftTheRecordsAreQuoted) {
+  File() = " 1 \r\n0,APPLE,A\r\n";
+  LoadWordList(t.call);
+  AppendWord(t.call, "MELON", "Smith, John");
+  AppendWord(t.call, "GRAPE", "");
+  AdjustWordScore(t.call, "APPLE", +1);  // re-read and rewritten once more
+  EXPECT_EQ(File(), " 3 \r\n 1,APPLE,A\r\n0,MELON,\"Smith, John\"\r\n0,GRAPE,\"\"\r\n");
+  EXPECT_EQ(t.call.game.wordList.records[2].addedBy, "Smith, John");
+  EXPECT_EQ(t.call.game.wordList.records[3].addedBy, "");
+}
+
+}  // namespace
+}  // namespace spelstak
