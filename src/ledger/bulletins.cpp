@@ -1,8 +1,90 @@
-// STUB: replaced by the bulletins.
 #include "ledger/bulletins.h"
+
+#include "door/data_files.h"
+#include "ledger/field_text.h"
+#include "ledger/standings.h"
+#include "text/number_text.h"
 
 namespace spelstak {
 
-void WriteBulletins(Call&) {}
+namespace {
+
+constexpr size_t kWidth = 58;  // content columns inside the frame
+const std::string kMargin(11, ' ');
+const std::string kBlueBack = "\x1b[1;44m";
+const std::string kRedBack = "\x1b[1;41m";
+const std::string kReset = "\x1b[0m";
+const std::string kSide = "\xBA";
+
+std::string Border(char left, char fill, char right) {
+  return std::string(1, left) + std::string(kWidth, fill) + std::string(1, right);
+}
+
+struct Frame {
+  std::string left, right;
+  bool ansi = false;
+
+  std::string Framed(std::string content) const {
+    if (content.size() < kWidth) content.append(kWidth - content.size(), ' ');
+    return kMargin + left + content + right + "\r\n";
+  }
+  std::string Edge(const std::string& border) const {
+    if (!ansi) return kMargin + border + "\r\n";
+    return kMargin + kRedBack + " " + border + " " + kReset + "\r\n";
+  }
+};
+
+Frame MakeFrame(bool ansi) {
+  if (!ansi) return Frame{kSide, kSide, false};
+  return Frame{kRedBack + " " + kSide + kBlueBack, kRedBack + kSide + " " + kReset, true};
+}
+
+std::string TitleLine(const std::string& title) {
+  size_t half = title.size() / 2;
+  size_t lead = half < kWidth ? (kWidth - half) / 2 : 0;
+  return std::string(lead, ' ') + title;
+}
+
+std::string PositionRow(Call& call, int j) {
+  const PlayerTable& table = call.ledger.table;
+  std::string lead = (j < 10 ? " " : "") + NumberText(j);
+  if (j <= table.PlayerCount && j < static_cast<int>(table.rows.size()))
+    return lead + " " + FormatStandingLine(CallerName(call), table.rows[static_cast<size_t>(j)]) + " ";
+  return lead + std::string(55, ' ');
+}
+
+// The bulletin's name as written in the configuration (the table holds it
+// upper-cased), found ignoring letter case when it is not there as written.
+std::string OpenName(Call& call, const std::string& asWritten, const std::string& cell) {
+  return call.platform.fs.ResolveName(asWritten.empty() ? cell : asWritten);
+}
+
+}  // namespace
+
+std::string BulletinText(Call& call, bool ansi) {
+  const PlayerTable& table = call.ledger.table;
+  std::string caller = CallerName(call);
+  Frame frame = MakeFrame(ansi);
+  std::string text = frame.Edge(Border('\xD6', '\xC4', '\xB7'));
+  text += frame.Framed(TitleLine(call.cs.title));
+  text += frame.Framed(std::string(22, ' ') + "Best Score Ever" + std::string(21, ' '));
+  text += frame.Framed(" " + FormatStandingLine(caller, table.BestEver) + "    ");
+  text += frame.Framed(std::string(19, ' ') + "Last Months Top Score" + std::string(18, ' '));
+  text += frame.Framed(" " + FormatStandingLine(caller, table.LastChampion) + "    ");
+  text += frame.Framed(std::string(kWidth, ' '));
+  for (int j = 1; j <= 10; ++j) text += frame.Framed(PositionRow(call, j));
+  text += frame.Edge(Border('\xC8', '\xCD', '\xBC'));
+  return text;
+}
+
+void WriteBulletins(Call& call) {
+  CallTable& t = call.cs.callTable;
+  if (t.plainBulletin() != "NONE")
+    ReplaceDataFile(call, OpenName(call, call.cs.plainBulletinAsWritten, t.plainBulletin()),
+                    BulletinText(call, false));
+  if (t.colourBulletin() != "NONE")
+    ReplaceDataFile(call, OpenName(call, call.cs.colourBulletinAsWritten, t.colourBulletin()),
+                    BulletinText(call, true));
+}
 
 }  // namespace spelstak

@@ -1,10 +1,17 @@
-// The plain and the ANSI score bulletins.
+// The two score bulletins the BBS shows its users: the same 18 framed lines
+// (best score ever, last month's top score, positions 1 to 10), plain with
+// CP437 box characters, or with ANSI colour sides. Each is written whole and
+// atomically; the name "NONE" skips it; the plain one is written first.
 #pragma once
+
+#include <string>
 
 #include "shell/call.h"
 
 namespace spelstak {
 
+// The bulletin's 18 lines, CR LF each.
+std::string BulletinText(Call& call, bool ansi);
 void WriteBulletins(Call& call);
 
 }  // namespace spelstak

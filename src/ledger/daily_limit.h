@@ -1,10 +1,16 @@
-// Plays per caller per day, counted in the day file.
+// Plays per caller per day, counted in the day file SPELSTAK.DAY: line 1 the
+// date it covers (MM-DD-YYYY), then one line per play started that day
+// (refused attempts included), each the caller's name. Setting "U" (the
+// configuration's daily limit line) means no limit and no file access.
 #pragma once
 
 #include "shell/call.h"
 
 namespace spelstak {
 
+// Counts the caller's plays today including this one into PlaysToday and
+// records this play; refuses the call when over the limit. The read, the
+// rewrite for a new day and the append hold the data directory's lock.
 void CheckDailyLimit(Call& call);
 [[noreturn]] void RefuseExtraPlay(Call& call);
 

@@ -1,9 +1,109 @@
-// STUB: replaced by the player lookup.
 #include "ledger/player_lookup.h"
+
+#include "door/output.h"
+#include "ledger/field_text.h"
+#include "ledger/players_file.h"
+#include "shell/answers.h"
+#include "text/number_text.h"
+#include "text/numeric_value.h"
 
 namespace spelstak {
 
-void DeriveFirstName(Call&) {}
-void PlayerLookup(Call&) {}
+namespace {
+
+void ShowNotFound(Call& call) {
+  ClearScreen(call);
+  for (int i = 0; i < 10; ++i) {
+    call.cs.lineCount = 0;
+    call.cs.outText.clear();
+    EndLine(call);
+  }
+  ShowRed(call, call.cs.outText = "Your name was not found among the players");
+  EndLine(call);
+  ShowMagenta(call, call.cs.outText = "You will start out with an account of $2500");
+  EndLine(call);
+}
+
+void AdvanceIfBroke(Call& call) {
+  PlayerRecord& current = call.ledger.CurrentPlayer;
+  if (!(NumericValue(current.money) < 10)) return;
+  current.money = NumberText(2500);
+  ShowRed(call, call.cs.outText = "I see that you don't even have $10 left");
+  EndLine(call);
+  ShowWhite(call, call.cs.outText = "I'm going to advance you $2500 more.");
+  EndLine(call);
+  ShowMagenta(call, call.cs.outText = "Lets hope you can do better this time !!");
+  EndLine(call);
+}
+
+void ShowStatistics(Call& call) {
+  const PlayerRecord& current = call.ledger.CurrentPlayer;
+  ShowRed(call, call.cs.outText = " Your statistics are:");
+  EndLine(call);
+  ShowWhite(call, call.cs.outText = "Name ------------=> ");
+  ShowCyan(call, call.cs.outText = current.name);
+  EndLine(call);
+  ShowRed(call, call.cs.outText = "Money -----------=> ");
+  ShowCyan(call, call.cs.outText = "$" + current.money);
+  EndLine(call);
+  ShowBlue(call, call.cs.outText = "Last Played -----=> ");
+  ShowCyan(call, call.cs.outText = current.date);
+  call.cs.outText = " Today !";
+  EndLine(call);
+  const std::string& limit = call.cs.callTable.dailyLimit();
+  if (limit != "U") {
+    ShowRed(call, call.cs.outText = "You are allowed ");
+    ShowYellow(call, call.cs.outText = limit);
+    ShowRed(call, call.cs.outText = " play(s) per day!!");
+    EndLine(call);
+    ShowGreen(call, call.cs.outText = "This is play number");
+    ShowYellow(call, call.cs.outText = NumberText(call.ledger.PlaysToday));
+    EndLine(call);
+  }
+}
+
+}  // namespace
+
+void DeriveFirstName(Call& call) {
+  const std::string& name = call.cs.callTable.userName();
+  call.ledger.FirstName = name.substr(0, name.find(' '));
+}
+
+void PlayerLookup(Call& call) {
+  LedgerState& ledger = call.ledger;
+  PlayerTable& table = ledger.table;
+  std::string caller = CallerName(call);
+  std::string today = Today(call);
+
+  if (int row = FindPlayer(table, caller)) {
+    const PlayerRecord& found = table.rows[static_cast<size_t>(row)];
+    ledger.CurrentPlayer = PlayerRecord{found.name, found.money, today};
+    ledger.playerFound = true;
+  } else {
+    ShowNotFound(call);
+    ++table.PlayerCount;
+    table.Row(table.PlayerCount);  // room for the row SavePlayer fills
+    ledger.CurrentPlayer = PlayerRecord{caller, "2500", today};
+    ledger.NewPlayerFlag = 1;
+    ledger.playerFound = true;
+  }
+  ShowWhite(call, call.cs.outText = "");
+  AdvanceIfBroke(call);
+  if (ledger.FirstOfMonthFlag == 1) {
+    ShowBlue(call, call.cs.outText = "You are the first player this month");
+    EndLine(call);
+    ledger.FirstOfMonthFlag = 0;
+  }
+  ShowStatistics(call);
+  PagePause(call);
+  for (int i = 1; i <= table.PlayerCount && i < static_cast<int>(table.rows.size()); ++i) {
+    PlayerRecord& row = table.rows[static_cast<size_t>(i)];
+    if (row.name == ledger.CurrentPlayer.name) {
+      row.money = ledger.CurrentPlayer.money;
+      row.date = ledger.CurrentPlayer.date;
+    }
+  }
+  ledger.StartOfCallCopy = ledger.CurrentPlayer;
+}
 
 }  // namespace spelstak

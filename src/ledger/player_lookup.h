@@ -1,11 +1,16 @@
-// Finding or creating the caller's record and showing his statistics.
+// Finding or creating the caller's record at the start of the call, the
+// top-up below $10, the caller's statistics and plays for the day, and the
+// caller's first name for the greetings of word play.
 #pragma once
 
 #include "shell/call.h"
 
 namespace spelstak {
 
+// FirstName: the caller's name up to its first blank (all of it without one).
 void DeriveFirstName(Call& call);
+// Fills CurrentPlayer (found, or new with $2500), shows the statistics,
+// updates the caller's rows in memory and takes StartOfCallCopy.
 void PlayerLookup(Call& call);
 
 }  // namespace spelstak

@@ -10,6 +10,7 @@ struct PlayerRecord {
   std::string name;
   std::string money;  // text of a number, compared by its numeric value
   std::string date;   // MM-DD-YYYY of the last call
+  bool operator==(const PlayerRecord&) const = default;
 };
 
 struct PlayerTable {
@@ -31,6 +32,8 @@ struct LedgerState {
   int PlaysToday = 0;
   std::string storedDate;  // first line of the day file as last read
   bool playerFound = false;  // CurrentPlayer filled by PlayerLookup; nothing is saved before
+  bool resetPending = false;  // MonthlyReset ran in memory and has not reached the file yet
+  std::string playersText;    // the players file as OpenPlayersFile read it, for ReadPlayers
 };
 
 }  // namespace spelstak

@@ -1,15 +1,183 @@
-// STUB: replaced by the players file.
 #include "ledger/players_file.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "door/data_files.h"
+#include "door/door_error.h"
+#include "ledger/daily_limit.h"
+#include "ledger/field_text.h"
+#include "ledger/player_lookup.h"
+#include "ledger/standings.h"
+#include "text/field_reader.h"
+#include "text/number_text.h"
+#include "text/numeric_value.h"
 
 namespace spelstak {
 
-void LoadPlayersAtStartUp(Call&) {}
-void OpenPlayersFile(Call&) {}
-void SeedPlayersFile(Call&) {}
-void ReadPlayers(Call&) {}
-void WritePlayers(Call&) {}
-void SortAndWritePlayers(Call&) {}
-void ReloadPlayers(Call&) {}
-void SavePlayer(Call&) {}
+namespace {
+
+constexpr int kZone = 14;
+// A count no real file reaches; a larger one runs out of records long before.
+constexpr double kMaxCount = 1e9;
+
+[[noreturn]] void RaisePastEnd() { throw DoorError{kErrPastEndOfFile, 0}; }
+
+void PadToNextZone(std::string& line) { line.append(kZone - line.size() % kZone, ' '); }
+
+int CountFrom(double value) {
+  if (!(value >= 1)) return 0;
+  return static_cast<int>(std::floor(std::min(value, kMaxCount)));
+}
+
+int ReadCount(FieldReader& reader) {
+  double value = 0;
+  if (!reader.NextNumber(&value)) RaisePastEnd();
+  return CountFrom(value);
+}
+
+PlayerRecord ReadRecord(FieldReader& reader) {
+  PlayerRecord r;
+  if (!reader.NextField(&r.name) || !reader.NextField(&r.money) || !reader.NextField(&r.date))
+    RaisePastEnd();
+  return r;
+}
+
+// Rows 1..PlayerCount that the table holds (a counted new row may not be filled yet).
+int RowsHeld(const PlayerTable& table) {
+  int held = table.rows.empty() ? 0 : static_cast<int>(table.rows.size()) - 1;
+  return std::min(table.PlayerCount, held);
+}
+
+PlayerRecord SeedRecord(const std::string& name, const std::string& money, const std::string& date) {
+  return PlayerRecord{name, money, date};
+}
+
+}  // namespace
+
+std::string RecordLine(const PlayerRecord& record) {
+  std::string line = FieldText(record.name) + ",";
+  PadToNextZone(line);
+  line += FieldText(record.money) + ",";
+  PadToNextZone(line);
+  line += FieldText(record.date, /*endsLine=*/true);
+  line += "\r\n";
+  return line;
+}
+
+std::string PlayersFileText(const PlayerTable& table) {
+  std::string text = NumberText(table.PlayerCount) + " \r\n";
+  text += RecordLine(table.BestEver);
+  text += RecordLine(table.LastChampion);
+  int held = RowsHeld(table);
+  for (int i = 1; i <= table.PlayerCount; ++i)
+    text += RecordLine(i <= held ? table.rows[static_cast<size_t>(i)] : PlayerRecord{});
+  return text;
+}
+
+PlayerTable ParsePlayersFile(std::string_view text) {
+  FieldReader reader(text);
+  PlayerTable table;
+  table.PlayerCount = ReadCount(reader);
+  table.BestEver = ReadRecord(reader);
+  table.LastChampion = ReadRecord(reader);
+  // Rows are added as they are read, so a huge count fails at the real end
+  // of the file instead of sizing the table first.
+  for (int i = 1; i <= table.PlayerCount; ++i) table.Row(i) = ReadRecord(reader);
+  return table;
+}
+
+void SortPlayers(PlayerTable& table) {
+  int held = RowsHeld(table);
+  if (held < 2) return;
+  auto first = table.rows.begin() + 1;
+  std::stable_sort(first, first + held, [](const PlayerRecord& a, const PlayerRecord& b) {
+    return NumericValue(a.money) > NumericValue(b.money);
+  });
+}
+
+int FindPlayer(const PlayerTable& table, const std::string& name) {
+  for (int i = 1, held = RowsHeld(table); i <= held; ++i)
+    if (table.rows[static_cast<size_t>(i)].name == name) return i;
+  return 0;
+}
+
+void LoadPlayersAtStartUp(Call& call) {
+  {
+    // Two nodes starting on an empty file must not both seed it.
+    auto lock = LockDataDirectory(call);
+    OpenPlayersFile(call);
+    call.ledger.table.Row(call.ledger.table.PlayerCount + 1);  // the spare row of a new player
+    if (call.ledger.table.PlayerCount < 1) SeedPlayersFile(call);
+  }
+  ReadPlayers(call);
+}
+
+void OpenPlayersFile(Call& call) {
+  const std::string& name = call.files.playersFile;
+  AppendDataFile(call, name, "");  // creates an empty file when there is none
+  std::string& text = call.ledger.playersText;
+  text = ReadDataFile(call, name);
+  if (text.empty()) return;
+  FieldReader reader(text);
+  call.ledger.table.PlayerCount = ReadCount(reader);
+}
+
+void SeedPlayersFile(Call& call) {
+  PlayerTable& t = call.ledger.table;
+  std::string today = Today(call);
+  t.PlayerCount = 2;
+  t.BestEver = SeedRecord("Position Open", "0", today);
+  t.LastChampion = SeedRecord("Position Open", "0", today);
+  t.Row(1) = SeedRecord("Sysop", "2500", today);
+  t.Row(2) = SeedRecord(CallerName(call), "2500", today);
+  WritePlayers(call);
+  OpenPlayersFile(call);
+}
+
+void ReadPlayers(Call& call) {
+  LedgerState& ledger = call.ledger;
+  if (ledger.playersText.empty()) RaisePastEnd();
+  ledger.table = ParsePlayersFile(ledger.playersText);
+  ledger.playersText.clear();
+  DeriveFirstName(call);
+  CheckDailyLimit(call);
+  MonthlyTest(call);
+}
+
+void WritePlayers(Call& call) {
+  ReplaceDataFile(call, call.files.playersFile, PlayersFileText(call.ledger.table));
+}
+
+void SortAndWritePlayers(Call& call) {
+  SortPlayers(call.ledger.table);
+  WritePlayers(call);
+}
+
+void ReloadPlayers(Call& call) {
+  LedgerState& ledger = call.ledger;
+  ledger.table = ParsePlayersFile(ReadDataFile(call, call.files.playersFile));
+  if (int row = FindPlayer(ledger.table, CallerName(call)))
+    ledger.table.rows[static_cast<size_t>(row)] = ledger.CurrentPlayer;
+}
+
+void SavePlayer(Call& call) {
+  LedgerState& ledger = call.ledger;
+  if (!ledger.playerFound) return;  // an empty CurrentPlayer would wipe the caller's row
+  auto lock = LockDataDirectory(call);
+  PlayerTable fresh = ParsePlayersFile(ReadDataFile(call, call.files.playersFile));
+  if (ledger.resetPending) {
+    CarryResetInto(fresh, Today(call));
+    ledger.resetPending = false;
+  }
+  // A new player joins the file as it is now, not the table read at start-up.
+  if (ledger.NewPlayerFlag == 1) {
+    if (FindPlayer(fresh, CallerName(call)) == 0) fresh.Row(++fresh.PlayerCount) = ledger.CurrentPlayer;
+    ledger.NewPlayerFlag = 0;
+  }
+  if (int row = FindPlayer(fresh, CallerName(call))) fresh.rows[static_cast<size_t>(row)] = ledger.CurrentPlayer;
+  ledger.table = std::move(fresh);
+  SortAndWritePlayers(call);
+}
 
 }  // namespace spelstak

@@ -1,15 +1,139 @@
-// STUB: replaced by the standings.
 #include "ledger/standings.h"
+
+#include <vector>
+
+#include "door/output.h"
+#include "ledger/field_text.h"
+#include "shell/answers.h"
+#include "text/number_text.h"
+#include "text/numeric_value.h"
 
 namespace spelstak {
 
-void MonthlyTest(Call&) {}
-void MonthlyReset(Call&) {}
-std::string FormatStandingLine(const std::string&, const std::string&, const std::string&,
-                               const std::string&, bool* highlight) {
-  if (highlight) *highlight = false;
-  return {};
+namespace {
+
+constexpr size_t kNameWidth = 25;
+constexpr size_t kMoneyWidth = 13;
+constexpr int kListedRows = 9;
+
+double MonthOf(const std::string& date) { return NumericValue(date.substr(0, 2)); }
+
+bool SameMonthAndYear(const std::string& date, const std::string& today) {
+  return date.size() >= 10 && today.size() >= 10 && date.compare(0, 2, today, 0, 2) == 0 &&
+         date.compare(6, 4, today, 6, 4) == 0;
 }
-void ShowStandings(Call&) {}
+
+// Last month's leader takes the honours.
+void Crown(PlayerTable& table, const PlayerRecord& leader) {
+  if (NumericValue(leader.money) > NumericValue(table.BestEver.money)) table.BestEver = leader;
+  table.LastChampion = leader;
+}
+
+// "$" and the text in groups of three from the right (whatever the
+// characters are), or the text alone when it is 13 characters or more.
+std::string MoneyPart(std::string money) {
+  if (!money.empty() && money[0] == ' ') money.erase(0, 1);
+  size_t length = money.size();
+  std::string part;
+  if (length >= 13) {
+    part = money;
+  } else {
+    size_t groups = length == 0 ? 0 : (length - 1) / 3;
+    size_t head = length - 3 * groups;
+    part = "$" + money.substr(0, head);
+    for (size_t g = 0; g < groups; ++g) part += "," + money.substr(head + 3 * g, 3);
+  }
+  if (part.size() < kMoneyWidth) part.insert(0, kMoneyWidth - part.size(), ' ');
+  return part;
+}
+
+}  // namespace
+
+bool MonthDue(const PlayerTable& table, const std::string& today) {
+  double current = MonthOf(today);
+  for (int i = 1; i <= table.PlayerCount && i < static_cast<int>(table.rows.size()); ++i) {
+    double month = MonthOf(table.rows[static_cast<size_t>(i)].date);
+    if (current > month || (current == 1 && month == 12)) return true;
+  }
+  return false;
+}
+
+void MonthlyTest(Call& call) {
+  if (MonthDue(call.ledger.table, Today(call))) MonthlyReset(call);
+}
+
+void MonthlyReset(Call& call) {
+  LedgerState& ledger = call.ledger;
+  ledger.FirstOfMonthFlag = 1;
+  Crown(ledger.table, ledger.table.Row(1));
+  ledger.table.PlayerCount = 0;
+  ledger.resetPending = true;
+}
+
+void CarryResetInto(PlayerTable& table, const std::string& today) {
+  if (!MonthDue(table, today)) return;
+  std::vector<PlayerRecord> kept{PlayerRecord{}};
+  bool crowned = false;
+  for (int i = 1; i <= table.PlayerCount && i < static_cast<int>(table.rows.size()); ++i) {
+    const PlayerRecord& row = table.rows[static_cast<size_t>(i)];
+    if (SameMonthAndYear(row.date, today)) {
+      kept.push_back(row);
+    } else if (!crowned) {
+      Crown(table, row);
+      crowned = true;
+    }
+  }
+  table.rows = std::move(kept);
+  table.PlayerCount = static_cast<int>(table.rows.size()) - 1;
+}
+
+std::string FormatStandingLine(const std::string& callerName, const std::string& name,
+                               const std::string& money, const std::string& date, bool* highlight) {
+  if (highlight) *highlight = name == callerName;
+  std::string line = name;
+  if (line.size() < kNameWidth) line.append(kNameWidth - line.size(), ' ');
+  line += MoneyPart(money);
+  line += "     ";
+  line += date;
+  return line;
+}
+
+std::string FormatStandingLine(const std::string& callerName, const PlayerRecord& record,
+                               bool* highlight) {
+  return FormatStandingLine(callerName, record.name, record.money, record.date, highlight);
+}
+
+void ShowStandings(Call& call) {
+  const PlayerTable& table = call.ledger.table;
+  std::string caller = CallerName(call);
+  ClearScreen(call);
+  ShowMagenta(call, call.cs.outText = "");
+  ShowMagenta(call, call.cs.outText = "     The Top Scoring Player Ever Was:");
+  EndLine(call);
+  ShowRed(call, call.cs.outText = "   " + FormatStandingLine(caller, table.BestEver));
+  EndLine(call);
+  EndLine(call);
+  ShowMagenta(call, call.cs.outText = "     Last Months Top Champion Was:");
+  EndLine(call);
+  ShowGreen(call, call.cs.outText = "   " + FormatStandingLine(caller, table.LastChampion));
+  EndLine(call);
+  EndLine(call);
+  ShowMagenta(call, call.cs.outText = "Your Standings Compared To Others:");
+  EndLine(call);
+  ShowGreen(call, call.cs.outText = "");
+  for (int j = 1; j <= table.PlayerCount && j <= kListedRows; ++j) {
+    if (j >= static_cast<int>(table.rows.size())) break;
+    bool own = false;
+    std::string line = FormatStandingLine(caller, table.rows[static_cast<size_t>(j)], &own);
+    call.cs.outText = " " + NumberText(j) + " " + line;
+    if (own)
+      ShowWhite(call, call.cs.outText);
+    else
+      ShowGreen(call, call.cs.outText);
+    EndLine(call);
+  }
+  EndLine(call);
+  PagePause(call);
+}
 
 }  // namespace spelstak

@@ -1,18 +1,42 @@
-// The month test and reset, standing lines and the scores screen.
+// The monthly competition and the scores screen: the month test and reset
+// (last month's leader becomes champion and may become the best score ever,
+// the table is emptied), the standing line and ShowStandings.
 #pragma once
 
 #include <string>
 
+#include "ledger/player_table.h"
 #include "shell/call.h"
 
 namespace spelstak {
 
+// Whether some row, from row 1 down, is from an earlier month than `today`
+// (MM-DD-YYYY) by month number alone: the current month is greater than the
+// row's, or it is January and the row is from December. The year is not compared.
+bool MonthDue(const PlayerTable& table, const std::string& today);
+// Runs MonthlyReset when MonthDue.
 void MonthlyTest(Call& call);
+// In memory only: FirstOfMonthFlag set, BestEver raised to row 1 when row 1
+// is worth more, LastChampion := row 1, the table emptied. SavePlayer carries
+// the reset to the file.
 void MonthlyReset(Call& call);
-// The standing line; *highlight is set when `name` is the caller's.
+// The reset as SavePlayer applies it to the file just re-read: nothing when
+// another node has already started the month there (the month test no longer
+// fires); otherwise the leader of the rows from before this month becomes
+// champion (and maybe best ever), and only rows saved this month (same month
+// and year as `today`) stay.
+void CarryResetInto(PlayerTable& table, const std::string& today);
+
+// The standing line: the name in 25 columns, the money as dollars grouped by
+// threes right-aligned in 13, 5 blanks, the date. *highlight is set when
+// `name` is the caller's.
 std::string FormatStandingLine(const std::string& callerName, const std::string& name,
                                const std::string& money, const std::string& date,
                                bool* highlight = nullptr);
+std::string FormatStandingLine(const std::string& callerName, const PlayerRecord& record,
+                               bool* highlight = nullptr);
+
+// The scores screen: best ever, last month's champion, positions 1 to 9.
 void ShowStandings(Call& call);
 
 }  // namespace spelstak
