@@ -8,7 +8,7 @@ namespace spelstak {
 
 bool NeedsQuotes(std::string_view text) {
   if (text.empty()) return false;
-  if (text.front() == ' ' || text.front() == '"') return true;
+  if (text.front() == '"') return true;
   return text.find_first_of(",\r\n") != std::string_view::npos;
 }
 

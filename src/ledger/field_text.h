@@ -1,7 +1,9 @@
 // How the ledger's texts go into its comma-separated files so that the field
 // reader gives them back as they were. An ordinary text is written as it is;
-// only a text the reader would cut or shift (a comma or line end inside it, a
-// leading blank or double quote) is written between double quotes. A quoted
+// only a text the reader would cut or shift (a comma or line end inside it, or
+// a leading double quote) is written between double quotes. Leading blanks
+// stay bare: the reader drops them, as the money's leading blank is meant to
+// be dropped (names come trimmed from the drop file). A quoted
 // field cannot hold a double quote, so such a text has its double quotes
 // turned into single ones, once, when it enters the ledger (LedgerName).
 #pragma once

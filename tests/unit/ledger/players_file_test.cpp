@@ -1,0 +1,225 @@
+// The players file on the in-memory file system: the record line's print
+// zones, the seeded file byte for byte, reading back (quoted names, short
+// files), the stable sort, and SavePlayer against a file that other nodes
+// changed since this call read it.
+#include "ledger/players_file.h"
+
+#include <gtest/gtest.h>
+
+#include "door/door_error.h"
+#include "ledger/field_text.h"
+#include "support/test_call.h"
+#include "unit/ledger/ledger_test_util.h"
+
+namespace spelstak {
+namespace {
+
+const char kToday[] = "12-24-2026";  // the fake clock's date
+
+PlayerTable TableOf(std::vector<PlayerRecord> rows) {
+  PlayerTable t;
+  t.BestEver = {"Position Open", "0", "12-01-2026"};
+  t.LastChampion = {"Position Open", "0", "12-01-2026"};
+  t.PlayerCount = static_cast<int>(rows.size());
+  t.rows.push_back({});
+  for (auto& r : rows) t.rows.push_back(r);
+  return t;
+}
+
+std::vector<std::string> Names(const PlayerTable& t) {
+  std::vector<std::string> names;
+  for (int i = 1; i <= t.PlayerCount; ++i) names.push_back(t.rows[static_cast<size_t>(i)].name);
+  return names;
+}
+
+TEST(PlayersFile, RecordLinesFillPrintZones) {
+  struct Case {
+    PlayerRecord record;
+    std::string line;
+  } cases[] = {
+      {{"Sysop", "2500", kToday}, "Sysop,        2500,         12-24-2026\r\n"},
+      {{"Ten Chars!", " 2500", kToday}, "Ten Chars!,    2500,        12-24-2026\r\n"},
+      // A text ending exactly at a zone's end gets a full zone of blanks.
+      {{"Position Open", "0", kToday}, "Position Open,              0,            12-24-2026\r\n"},
+      {{"Thirteen Char", "-250", kToday}, "Thirteen Char,              -250,         12-24-2026\r\n"},
+      {{"A name of twenty-six chars", "0", kToday},
+       "A name of twenty-six chars, 0,            12-24-2026\r\n"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(RecordLine(c.record), c.line) << c.record.name;
+}
+
+TEST(PlayersFile, NoFileIsCreatedSeededAndReadBack) {
+  for (bool emptyFile : {false, true}) {
+    TestCall t;
+    if (emptyFile) t.machine.files.files["SPELSTAK.PLY"] = "";
+    ASSERT_FALSE(t.Run([](Call& call) { LoadPlayersAtStartUp(call); }));
+    EXPECT_EQ(t.machine.files.files["SPELSTAK.PLY"],
+              " 2 \r\n"
+              "Position Open,              0,            12-24-2026\r\n"
+              "Position Open,              0,            12-24-2026\r\n"
+              "Sysop,        2500,         12-24-2026\r\n"
+              "Jane Doe,     2500,         12-24-2026\r\n");
+    const PlayerTable& table = t.call.ledger.table;
+    EXPECT_EQ(table.PlayerCount, 2);
+    EXPECT_EQ(Names(table), (std::vector<std::string>{"Sysop", "Jane Doe"}));
+    EXPECT_EQ(table.BestEver, (PlayerRecord{"Position Open", "0", kToday}));
+    EXPECT_EQ(t.call.ledger.FirstName, "Jane");
+  }
+}
+
+TEST(PlayersFile, CountOfZeroIsSeededAgain) {
+  TestCall t;
+  t.machine.files.files["SPELSTAK.PLY"] =
+      " 0 \r\nOld Best,  9000,  01-02-2025\r\nOld Champ,  8000,  11-30-2026\r\n";
+  ASSERT_FALSE(t.Run([](Call& call) { LoadPlayersAtStartUp(call); }));
+  EXPECT_EQ(t.call.ledger.table.BestEver.name, "Position Open");
+  EXPECT_EQ(t.call.ledger.table.LastChampion.name, "Position Open");
+  EXPECT_EQ(t.call.ledger.table.PlayerCount, 2);
+}
+
+TEST(PlayersFile, ReadingRunsPastTheEndWhenTheCountIsTooLarge) {
+  for (const char* text : {" 3 \r\nA,0,12-01-2026\r\nB,0,12-01-2026\r\nC,0,12-01-2026\r\nD,0,12-01-2026\r\n",
+                           " 1000000000 \r\nA,0,12-01-2026\r\nB,0,12-01-2026\r\n", "\r\n"}) {
+    try {
+      ParsePlayersFile(text);
+      ADD_FAILURE() << "no error for " << Escaped(text);
+    } catch (const DoorError& e) {
+      EXPECT_EQ(e.number, kErrPastEndOfFile) << Escaped(text);
+    }
+  }
+}
+
+TEST(PlayersFile, ReadBackDropsTheMoneysLeadingBlankAndTakesEveryRow) {
+  PlayerTable t = ParsePlayersFile(
+      " 2 \r\nPosition Open,              0,            12-01-2026\r\n"
+      "Position Open,              0,            12-01-2026\r\n"
+      "Ten Chars!,    2500,        12-24-2026\r\nSysop,        2500,         12-24-2026\r\n"
+      "Beyond The Count, 5, 12-24-2026\r\n");
+  ASSERT_EQ(t.PlayerCount, 2);
+  EXPECT_EQ(t.rows[1], (PlayerRecord{"Ten Chars!", "2500", kToday}));
+  EXPECT_EQ(t.rows[2].name, "Sysop");
+}
+
+TEST(PlayersFile, AwkwardNamesAreQuotedAndReadBackWhole) {
+  struct Case {
+    std::string raw;     // as the BBS gives it
+    std::string onDisk;  // the name field as written
+    std::string key;     // what reads back, and what the ledger keys on
+  } cases[] = {
+      {"Jane Doe", "Jane Doe", "Jane Doe"},
+      {"Bob \"Ace\" Smith", "Bob \"Ace\" Smith", "Bob \"Ace\" Smith"},  // quote inside: bare
+      {"Smith, John", "\"Smith, John\"", "Smith, John"},
+      {"\"Ace\"", "'Ace'", "'Ace'"},  // leading quote made single: then bare
+      {"Doe, \"JD\"", "\"Doe, 'JD'\"", "Doe, 'JD'"},
+  };
+  for (const auto& c : cases) {
+    std::string key = LedgerName(c.raw);
+    EXPECT_EQ(key, c.key) << c.raw;
+    PlayerTable t = TableOf({{key, " 75", kToday}, {"Next", "5", kToday}});
+    std::string text = PlayersFileText(t);
+    EXPECT_EQ(RecordLine(t.rows[1]).substr(0, c.onDisk.size() + 1), c.onDisk + ",") << c.raw;
+    PlayerTable back = ParsePlayersFile(text);
+    EXPECT_EQ(back.rows[1], (PlayerRecord{c.key, "75", kToday})) << c.raw;
+    EXPECT_EQ(back.rows[2].name, "Next") << c.raw;
+  }
+}
+
+TEST(PlayersFile, SortIsStableAndByNumericValue) {
+  PlayerTable t = TableOf({{"zero", "0", kToday},
+                           {"letters", "abc", kToday},
+                           {"ten", " 10", kToday},
+                           {"spaced", " 2500", kToday},
+                           {"plain", "2500", kToday},
+                           {"minus", "-250", kToday},
+                           {"zero2", "0", kToday}});
+  SortPlayers(t);
+  EXPECT_EQ(Names(t), (std::vector<std::string>{"spaced", "plain", "ten", "zero", "letters", "zero2", "minus"}));
+}
+
+// A call whose caller the lookup has filled; the file as the test sets it.
+struct SaveFixture {
+  explicit SaveFixture(const std::string& file) {
+    t.machine.files.files["SPELSTAK.PLY"] = file;
+    t.call.ledger.table = ParsePlayersFile(file);
+  }
+  void Caller(const std::string& money, bool isNew) {
+    LedgerState& l = t.call.ledger;
+    l.CurrentPlayer = {"Jane Doe", money, kToday};
+    l.playerFound = true;
+    if (isNew) {
+      l.NewPlayerFlag = 1;
+      ++l.table.PlayerCount;
+      l.table.Row(l.table.PlayerCount);
+    }
+  }
+  PlayerTable Saved() {
+    EXPECT_FALSE(t.Run([](Call& call) { SavePlayer(call); }));
+    EXPECT_EQ(t.machine.files.locksHeld, 0);
+    return ParsePlayersFile(t.machine.files.files["SPELSTAK.PLY"]);
+  }
+  TestCall t;
+};
+
+const std::string kTwoPlayers = PlayersFileText(TableOf({{"Sysop", "2500", kToday}, {"Al", "900", kToday}}));
+
+TEST(SavePlayer, NewPlayerJoinsTheFileAsOtherNodesLeftIt) {
+  SaveFixture f(kTwoPlayers);
+  f.Caller("2500", /*isNew=*/true);
+  // Meanwhile other nodes added two players and Al won money.
+  f.t.machine.files.files["SPELSTAK.PLY"] = PlayersFileText(TableOf(
+      {{"Al", " 9000", kToday}, {"Sysop", "2500", kToday}, {"Cy", " 40", kToday}, {"Di", " 30", kToday}}));
+  PlayerTable saved = f.Saved();
+  EXPECT_EQ(saved.PlayerCount, 5);
+  EXPECT_EQ(Names(saved), (std::vector<std::string>{"Al", "Sysop", "Jane Doe", "Cy", "Di"}));
+  EXPECT_EQ(saved.rows[1].money, "9000");
+  EXPECT_EQ(f.t.call.ledger.NewPlayerFlag, 0);
+  EXPECT_EQ(f.t.call.ledger.table.PlayerCount, 5);  // the table is the file as written
+  EXPECT_EQ(f.t.machine.files.lockCalls, 1);
+}
+
+TEST(SavePlayer, ReturningPlayerReplacesOnlyHisFirstRowAndIsResorted) {
+  SaveFixture f(PlayersFileText(TableOf(
+      {{"Sysop", "2500", kToday}, {"Jane Doe", "900", "12-01-2026"}, {"Jane Doe", "800", "12-01-2026"}})));
+  f.Caller(" 4000", false);
+  PlayerTable saved = f.Saved();
+  EXPECT_EQ(Names(saved), (std::vector<std::string>{"Jane Doe", "Sysop", "Jane Doe"}));
+  EXPECT_EQ(saved.rows[1], (PlayerRecord{"Jane Doe", "4000", kToday}));
+  EXPECT_EQ(saved.rows[3].money, "800");
+}
+
+TEST(SavePlayer, WritesWithoutTheCallerWhenHisRowIsGone) {
+  SaveFixture f(PlayersFileText(TableOf({{"Jane Doe", "900", kToday}, {"Sysop", "2500", kToday}})));
+  f.Caller(" 4000", false);
+  f.t.machine.files.files["SPELSTAK.PLY"] = kTwoPlayers;
+  EXPECT_EQ(Names(f.Saved()), (std::vector<std::string>{"Sysop", "Al"}));
+}
+
+TEST(SavePlayer, SavesNothingBeforeTheLookup) {
+  SaveFixture f(kTwoPlayers);
+  ASSERT_FALSE(f.t.Run([](Call& call) { SavePlayer(call); }));
+  EXPECT_EQ(f.t.machine.files.files["SPELSTAK.PLY"], kTwoPlayers);
+  EXPECT_EQ(f.t.machine.files.lockCalls, 0);
+}
+
+TEST(SavePlayer, AFailedRewriteLeavesTheOldFileAndRaises) {
+  SaveFixture f(kTwoPlayers);
+  FaultFileSystem faulty(f.t.machine.files);
+  faulty.failReplaceErrno = ENOSPC;
+  Platform p{f.t.machine.console, f.t.machine.serial, f.t.machine.clock, f.t.machine.random, faulty};
+  Call call(p);
+  call.files = f.t.call.files;
+  call.cs = f.t.call.cs;
+  call.ledger.CurrentPlayer = {"Al", "1", kToday};
+  call.ledger.playerFound = true;
+  try {
+    SavePlayer(call);
+    ADD_FAILURE() << "no error";
+  } catch (const DoorError& e) {
+    EXPECT_EQ(e.number, kErrDiskFull);
+  }
+  EXPECT_EQ(f.t.machine.files.files["SPELSTAK.PLY"], kTwoPlayers);
+  EXPECT_EQ(f.t.machine.files.locksHeld, 0);
+}
+
+}  // namespace
+}  // namespace spelstak
