@@ -1,0 +1,82 @@
+// A short remote call of the built door over a pseudo-terminal as COM port 1:
+// the ANSI caller's exact bytes from start-up through the welcome screen's
+// pause, answers to whatever pauses and questions follow until the menu, "Q",
+// and the exact closing messages at the very end, then exit status 0.
+#include <gtest/gtest.h>
+
+#include "e2e/door_process.h"
+#include "support/fakes.h"
+
+namespace spelstak {
+namespace {
+
+const std::string kReset = "\x1b[1;37;40m";
+
+std::string Ansi(const std::string& code, const std::string& text) {
+  return "\x1b[" + code + text + kReset;
+}
+std::string White(const std::string& text) { return Ansi("1;37;40m", text); }
+std::string WhiteLine(const std::string& text = "") { return kReset + text + "\r\n\r" + kReset; }
+std::string Blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
+
+std::string WelcomeUpToThePause() {
+  std::string s = "\x1b[2J" + kReset;
+  for (int i = 0; i < 4; ++i) s += WhiteLine();
+  s += White(Blanks(29)) + Ansi("1;31;40m", "Welcome to Spellstake") + WhiteLine();
+  s += White(Blanks(35)) + Ansi("1;35;40m", "Ver. 3.0") + WhiteLine();
+  for (int line = 7; line <= 23; ++line) s += White(Blanks(39)) + WhiteLine();
+  s += White("Press ") + Ansi("1;32;40m", "[") + Ansi("1;33;40m", "Enter") + Ansi("1;32;40m", "]") +
+       Ansi("1;36;40m", " to continue...") + White(" ");
+  return s;
+}
+
+std::string Closing() {
+  return Ansi("1;36;40m", "Closing the ") + Ansi("1;32;40m", "Spellstake") +
+         Ansi("1;36;40m", " DOOR . . .") + WhiteLine() + Ansi("1;35;40m", "Returning to ") +
+         Ansi("1;31;40m", "The Board.") + WhiteLine() +
+         Ansi("1;32;40m", "Please wait for the BBS to reload . . .") + WhiteLine();
+}
+
+TEST(ShortCall, AnsiCallerFromStartUpToClose) {
+  e2e::DoorProcess door;
+  ASSERT_TRUE(door.Ready());
+  door.WriteFile("door.cfg",
+                 "unused\r\nspitfire\r\nThe Board\r\njohn\r\nSMITH\r\n" + door.Dir() +
+                     "/Drop.Sys\r\n60\r\nNONE\r\nNONE\r\nU\r\n--\r\n");
+  door.WriteFile("Drop.Sys", "1\r\nJane Doe\r\n\r\n\r\n2400\r\n1\r\n30\r\n\r\n\r\nTRUE\r\n10\r\n");
+  ASSERT_TRUE(door.Start(SPELSTAK_BINARY, {"door.cfg"}));
+
+  const std::string welcome = WelcomeUpToThePause();
+  ASSERT_TRUE(door.ReadUntil(welcome.substr(welcome.size() - 20))) << Escaped(door.received);
+  EXPECT_EQ(Escaped(door.received), Escaped(welcome));
+  door.Send("\r");
+
+  // Continue pauses until the menu, then quit without the final scores.
+  size_t pos = door.received.size();
+  for (int step = 0; step < 10; ++step) {
+    ASSERT_TRUE(door.ReadUntil(" ", pos)) << Escaped(door.received.substr(pos));
+    size_t menu = door.received.find("What will it be?", pos);
+    size_t pause = door.received.find("to continue...", pos);
+    if (menu != std::string::npos) {
+      ASSERT_TRUE(door.ReadUntil(White(" "), menu));
+      door.Send("Q\r");
+      break;
+    }
+    if (pause != std::string::npos && door.ReadUntil(White(" "), pause, 0.5)) {
+      door.Send("\r");
+      pos = door.received.find(White(" "), pause) + 1;
+    } else {
+      pos = door.received.size();
+    }
+  }
+  if (door.ReadUntil("(Y/n) ?", pos, 2)) door.Send("N\r");
+
+  EXPECT_EQ(door.WaitExit(), 0);
+  const std::string closing = Closing();
+  ASSERT_GE(door.received.size(), closing.size());
+  EXPECT_EQ(Escaped(door.received.substr(door.received.size() - closing.size())), Escaped(closing));
+  EXPECT_NE(door.ReadFile("SPELSTAK.PLY").find("Jane Doe"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace spelstak
