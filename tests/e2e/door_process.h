@@ -106,6 +106,9 @@ class DoorProcess {
     return true;
   }
 
+  // Reads what arrives within `seconds`; false when nothing came.
+  bool ReadMore(double seconds) { return ReadSome(After(seconds)); }
+
   // Waits for the child to end, reading what it still sends; its exit status,
   // or -1 when it is still running at the deadline.
   int WaitExit(double seconds = 10) {

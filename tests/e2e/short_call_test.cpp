@@ -52,23 +52,26 @@ TEST(ShortCall, AnsiCallerFromStartUpToClose) {
   door.Send("\r");
 
   // Continue pauses until the menu, then quit without the final scores.
+  const std::string prompt = White(" ");
   size_t pos = door.received.size();
-  for (int step = 0; step < 10; ++step) {
-    ASSERT_TRUE(door.ReadUntil(" ", pos)) << Escaped(door.received.substr(pos));
+  bool quit = false;
+  for (int wait = 0; wait < 100 && !quit;) {
     size_t menu = door.received.find("What will it be?", pos);
     size_t pause = door.received.find("to continue...", pos);
-    if (menu != std::string::npos) {
-      ASSERT_TRUE(door.ReadUntil(White(" "), menu));
+    size_t menuPrompt = menu == std::string::npos ? menu : door.received.find(prompt, menu);
+    size_t pausePrompt = pause == std::string::npos ? pause : door.received.find(prompt, pause);
+    if (menuPrompt != std::string::npos) {
       door.Send("Q\r");
-      break;
-    }
-    if (pause != std::string::npos && door.ReadUntil(White(" "), pause, 0.5)) {
+      pos = menuPrompt + prompt.size();
+      quit = true;
+    } else if (pausePrompt != std::string::npos) {
       door.Send("\r");
-      pos = door.received.find(White(" "), pause) + 1;
-    } else {
-      pos = door.received.size();
+      pos = pausePrompt + prompt.size();
+    } else if (!door.ReadMore(0.1)) {
+      ++wait;
     }
   }
+  ASSERT_TRUE(quit) << Escaped(door.received.substr(pos));
   if (door.ReadUntil("(Y/n) ?", pos, 2)) door.Send("N\r");
 
   EXPECT_EQ(door.WaitExit(), 0);
