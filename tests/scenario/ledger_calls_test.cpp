@@ -1,0 +1,105 @@
+// Whole calls through RunDoor on the fake machine, as the ledger sees them:
+// a first call seeding the players file and quitting, the same caller coming
+// back, the final scores question, and calls ended before the caller's
+// record was found (which must leave his row alone).
+#include <gtest/gtest.h>
+
+#include "ledger/finish_call.h"
+#include "ledger/players_file.h"
+#include "shell/startup.h"
+#include "support/test_call.h"
+
+namespace spelstak {
+namespace {
+
+const char kConfig[] =
+    "x\r\nSPITFIRE\r\nThe Board\r\njohn\r\nsmith\r\n/bbs/drop.sys\r\n60\r\n"
+    "/bbs/Ansi.bbs\r\n/bbs/Plain.bbs\r\n2\r\n";
+
+// One remote call of Jane Doe (no ANSI) whose keys are `typed`.
+int RunCallOf(FakeMachine& m, const std::string& typed) {
+  m.files.files["door.cfg"] = kConfig;
+  m.files.files["/bbs/drop.sys"] = "x\r\nJane Doe\r\n\r\n\r\n2400\r\n1\r\n30\r\n\r\n\r\nFALSE\r\n10\r\n";
+  ::setenv("SPELSTAK_COM1", "/dev/fake", 1);
+  m.serial.toDoor.clear();
+  m.serial.sent.clear();
+  m.serial.CallerTypes(typed);
+  return RunDoor(m.platform, "door.cfg");
+}
+
+TEST(LedgerCalls, FirstCallSeedsQuitsAndComesBack) {
+  FakeMachine m;
+  // Welcome pause, lookup pause, menu "Q", final scores "n".
+  ASSERT_EQ(RunCallOf(m, "\r\rQ\rn\r"), 0);
+  std::string seeded =
+      " 2 \r\n"
+      "Position Open,              0,            12-24-2026\r\n"
+      "Position Open,              0,            12-24-2026\r\n"
+      "Sysop,        2500,         12-24-2026\r\n"
+      "Jane Doe,     2500,         12-24-2026\r\n";
+  EXPECT_EQ(m.files.files["SPELSTAK.PLY"], seeded);
+  EXPECT_EQ(m.files.files["SPELSTAK.DAY"], "12-24-2026\r\nJane Doe\r\n");
+  std::string sent = m.serial.sent;
+  EXPECT_NE(sent.find("Would you like to see the FINAL scores (Y/n) ?"), std::string::npos);
+  EXPECT_EQ(sent.find("Your Standings Compared To Others:"), std::string::npos);  // "n" declined
+  EXPECT_NE(sent.find("Making the Bulletins... Please wait ....."), std::string::npos);
+  EXPECT_EQ(m.files.files["/bbs/Plain.bbs"].substr(0, 12), std::string(11, ' ') + "\xD6");
+  EXPECT_EQ(m.files.files["/bbs/Ansi.bbs"].substr(11, 8), "\x1b[1;41m ");
+
+  // Back the same day: found, the plays counted; "no" is not "n".
+  ASSERT_EQ(RunCallOf(m, "\r\rQ\rno\r\r"), 0);
+  sent = m.serial.sent;
+  EXPECT_EQ(sent.find("Your name was not found"), std::string::npos);
+  EXPECT_NE(sent.find("This is play number 2"), std::string::npos);
+  EXPECT_NE(sent.find("Your Standings Compared To Others:"), std::string::npos);
+  EXPECT_EQ(m.files.files["SPELSTAK.PLY"], seeded);
+
+  // The third call of the day is turned away before anything is saved.
+  m.files.files["SPELSTAK.PLY"] = seeded + "stray bytes that a save would drop\r\n";
+  ASSERT_EQ(RunCallOf(m, ""), 0);
+  EXPECT_NE(m.serial.sent.find("Sorry you can only play this door 2 time(s) a day!!"), std::string::npos);
+  EXPECT_EQ(m.files.files["SPELSTAK.PLY"], seeded + "stray bytes that a save would drop\r\n");
+}
+
+TEST(LedgerCalls, ForcedEndBeforeTheLookupLeavesTheCallersRow) {
+  const std::string file =
+      " 2 \r\n"
+      "Position Open,              0,            12-01-2026\r\n"
+      "Position Open,              0,            12-01-2026\r\n"
+      "Jane Doe,     9000,         12-20-2026\r\n"
+      "Sysop,        2500,         12-01-2026\r\n";
+  for (const char* how : {"carrier", "idle"}) {
+    FakeMachine m;
+    m.files.files["SPELSTAK.PLY"] = file;
+    m.clock.onWait = [&](FakeClock& clock) {
+      if (std::string(how) == "carrier") m.serial.carrier = false;
+      else clock.now += 60;  // nobody answers the welcome pause
+    };
+    RunCallOf(m, "");
+    EXPECT_EQ(m.files.files["SPELSTAK.PLY"], file) << how;
+    EXPECT_EQ(m.files.files.count("/bbs/Plain.bbs"), 1u) << how;  // the rest of the end still runs
+  }
+}
+
+TEST(FinishCall, RunsThroughWithoutWaitingWhenTheCallIsEnding) {
+  TestCall t;
+  t.call.cs.callEnding = 1;
+  t.call.answers.answerText = "whatever was answered last";
+  t.machine.files.files["SPELSTAK.PLY"] =
+      PlayersFileText(PlayerTable{1, {"Position Open", "0", "12-01-2026"}, {"Position Open", "0", "12-01-2026"},
+                                  {{}, {"Jane Doe", "100", "12-01-2026"}}});
+  t.call.ledger.CurrentPlayer = {"Jane Doe", " 4321", "12-24-2026"};
+  t.call.ledger.playerFound = true;
+  t.call.cs.callTable.plainBulletin() = "PLAIN.BBS";
+  EXPECT_TRUE(t.Run(FinishCall));
+  EXPECT_EQ(t.closedStatus, 0);
+  EXPECT_EQ(t.machine.clock.waits, 0);
+  EXPECT_NE(t.machine.files.files["SPELSTAK.PLY"].find("Jane Doe,      4321,"), std::string::npos);
+  EXPECT_NE(t.machine.files.files["PLAIN.BBS"].find("Jane Doe                        $4,321"), std::string::npos);
+  std::string sent = t.Sent();
+  EXPECT_NE(sent.find("Would you like to see the FINAL scores (Y/n) ?"), std::string::npos);
+  EXPECT_NE(sent.find("The Top Scoring Player Ever Was:"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace spelstak
