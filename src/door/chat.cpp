@@ -66,15 +66,16 @@ void RunChat(Call& call, std::string key) {
   WriteLocal(call, "to exit.");
   ShowWhiteLine(call, std::string());
 
-  const std::vector<int> fds{call.platform.console.PollFd(), call.platform.serial.PollFd()};
   while (key != std::string(1, kEsc)) {
     bool took = TakeCallerText(call);
     key = NextChatKey(call);
     if (key.empty()) {
       // Nothing from either side: wait for the next byte instead of spinning.
+      // The descriptors are asked for each time: a line that has hung up
+      // gives none, so it cannot wake the wait over and over.
       if (!took) {
         call.platform.console.Render(screen);
-        call.platform.clock.Wait(fds, 0.05);
+        call.platform.clock.Wait({call.platform.console.PollFd(), call.platform.serial.PollFd()}, 0.05);
       }
       continue;
     }
