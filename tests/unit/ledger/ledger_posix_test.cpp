@@ -1,0 +1,145 @@
+// The ledger on the real file system in a temporary directory. Several
+// processes (forked, each one node of a BBS sharing the directory) start,
+// look up and save different players at once: every player must be in the
+// players file afterwards and every play in the day file. Then a save
+// killed at each step of its rewrite (the test file system's hook ends the
+// process there): the players file is always the old one or the new one.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "door/door_error.h"
+#include "door/data_files.h"
+#include "ledger/daily_limit.h"
+#include "ledger/player_lookup.h"
+#include "ledger/players_file.h"
+#include "support/test_call.h"
+#include "unit/platform/temp_dir.h"
+
+namespace spelstak {
+namespace {
+
+// One node's call on `fs`, in the current directory.
+struct Node {
+  Node(FileSystem& fs, const std::string& name)
+      : setup({.ansi = true, .userName = name}),
+        platform{setup.machine.console, setup.machine.serial, setup.machine.clock, setup.machine.random, fs},
+        call(platform) {
+    call.cs = setup.call.cs;
+    call.files = setup.call.files;
+    call.portOpen = setup.call.portOpen;
+    call.trap = setup.call.trap;
+  }
+  TestCall setup;
+  Platform platform;
+  Call call;
+};
+
+std::string Read(const std::string& path) {
+  auto fs = NewPosixFileSystem();
+  std::string text;
+  if (!fs->ReadWhole(path, &text).ok()) return "(missing)";
+  return text;
+}
+
+// Runs `body` in a child process inside `dir`; the child's exit status.
+template <typename Body>
+pid_t Spawn(const TempDir& dir, int startPipe, Body body) {
+  pid_t child = ::fork();
+  if (child != 0) return child;
+  if (::chdir(dir.path().c_str()) != 0) ::_exit(10);
+  char go;
+  if (startPipe >= 0 && ::read(startPipe, &go, 1) != 1) ::_exit(11);
+  try {
+    body();
+  } catch (const DoorError& e) {
+    ::_exit(20 + e.number % 50);
+  } catch (...) {
+    ::_exit(12);
+  }
+  ::_exit(0);
+}
+
+int ExitStatus(pid_t child) {
+  int status = 0;
+  if (::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+TEST(LedgerOnDisk, NodesSavingAtOnceLoseNoPlayer) {
+  TempDir dir;
+  constexpr int kNodes = 8;
+  int start[2];
+  ASSERT_EQ(::pipe(start), 0);
+  std::vector<pid_t> children;
+  for (int n = 0; n < kNodes; ++n) {
+    children.push_back(Spawn(dir, start[0], [n] {
+      auto fs = NewPosixFileSystem();
+      Node node(*fs, "Player " + std::to_string(n));
+      Call& call = node.call;
+      call.cs.callTable.dailyLimit() = "5";
+      node.setup.machine.serial.CallerTypes("\r");
+      for (int round = 0; round < 3; ++round) {
+        LoadPlayersAtStartUp(call);
+        PlayerLookup(call);
+        SavePlayer(call);
+        call.ledger.CurrentPlayer.money = std::to_string(1000 + n);
+        SavePlayer(call);
+        node.setup.machine.serial.CallerTypes("\r");
+        call.ledger = LedgerState{};
+      }
+    }));
+  }
+  ::close(start[0]);
+  ASSERT_EQ(::write(start[1], std::string(kNodes, 'g').data(), kNodes), kNodes);
+  ::close(start[1]);
+  for (pid_t child : children) EXPECT_EQ(ExitStatus(child), 0);
+
+  PlayerTable table = ParsePlayersFile(Read(dir / "SPELSTAK.PLY"));
+  ASSERT_EQ(table.PlayerCount, kNodes + 1);
+  for (int n = 0; n < kNodes; ++n) {
+    int row = FindPlayer(table, "Player " + std::to_string(n));
+    ASSERT_GT(row, 0) << n;
+    EXPECT_EQ(table.rows[static_cast<size_t>(row)].money, std::to_string(1000 + n));
+  }
+  EXPECT_GT(FindPlayer(table, "Sysop"), 0);
+  std::string day = Read(dir / "SPELSTAK.DAY");
+  EXPECT_EQ(std::count(day.begin(), day.end(), '\n'), 1 + 3 * kNodes);
+}
+
+TEST(LedgerOnDisk, SaveKilledAtAnyStepLeavesTheOldOrTheNewFile) {
+  const std::string old =
+      " 1 \r\nPosition Open,              0,            12-01-2026\r\n"
+      "Position Open,              0,            12-01-2026\r\n"
+      "Jane Doe,     100,          12-01-2026\r\n";
+  const std::string saved =
+      " 1 \r\nPosition Open,              0,            12-01-2026\r\n"
+      "Position Open,              0,            12-01-2026\r\n"
+      "Jane Doe,      777,         12-24-2026\r\n";
+  struct Case {
+    const char* step;
+    bool isNew;
+  } cases[] = {{"open", false}, {"write", false}, {"sync", false}, {"rename", true}, {"never", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.step);
+    TempDir dir;
+    ASSERT_TRUE(NewPosixFileSystem()->ReplaceAtomically(dir / "SPELSTAK.PLY", old).ok());
+    pid_t child = Spawn(dir, -1, [&] {
+      std::string step = c.step;
+      auto fs = NewPosixFileSystemForTest([&](const std::string& s) {
+        if (s == step) ::_exit(0);
+        return 0;
+      });
+      Node node(*fs, "Jane Doe");
+      node.call.ledger.CurrentPlayer = {"Jane Doe", " 777", "12-24-2026"};
+      node.call.ledger.playerFound = true;
+      SavePlayer(node.call);
+    });
+    EXPECT_EQ(ExitStatus(child), 0);
+    EXPECT_EQ(Read(dir / "SPELSTAK.PLY"), c.isNew ? saved : old);
+  }
+}
+
+}  // namespace
+}  // namespace spelstak
