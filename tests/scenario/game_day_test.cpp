@@ -189,6 +189,18 @@ TEST(GameDay, TurnMenuGuessesAndBets) {
   EXPECT_SENT(sent, "You Lost $ 565\r\n\r");
 }
 
+TEST(GameDay, SideBetRefusalsInTheirOrder) {
+  Game g(" 1 \r\n0,CRANE,Sysop\r\n");
+  g.t.call.ledger.StartOfCallCopy.money = " 10416";  // $ 10000 after the word
+  std::string sent = g.Play({"1", "", "20000", "", "6000", "", "-0.5", "", "150.9", "q"});
+  const std::string money = std::string(18, ' ') + "You don't have that kind of money to BET!!!\r\n\rPress [Enter]";
+  const std::string range = std::string(13, ' ') + "Your Bet must be from 0 to 5000!!! No More, No Less!!Press [Enter]";
+  EXPECT_EQ(Count(sent, money), 1);
+  EXPECT_EQ(Count(sent, range), 2);
+  EXPECT_EQ(Count(sent, "At  5 To 1 odds!!!"), 4);
+  EXPECT_SENT(sent, "Your Side Bet could win $ 750\r\n\r");
+}
+
 TEST(GameDay, WordOfTwoLettersIsSolvedAtOnce) {
   for (bool remote : {true, false}) {
     SCOPED_TRACE(remote ? "remote" : "local");

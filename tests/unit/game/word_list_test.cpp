@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <vector>
+
 #include "door/door_error.h"
 #include "support/test_call.h"
 
@@ -87,6 +90,51 @@ TEST_F(WordListTest, FieldsThatWouldShiftTheRecordsAreQuoted) {
   EXPECT_EQ(File(), " 3 \r\n 1,APPLE,A\r\n0,MELON,\"Smith, John\"\r\n0,GRAPE,\"\"\r\n");
   EXPECT_EQ(t.call.game.wordList.records[2].addedBy, "Smith, John");
   EXPECT_EQ(t.call.game.wordList.records[3].addedBy, "");
+}
+
+// Records, at every read and rewrite of the words file, whether the data
+// directory's lock was held; fails rewrites with ENOSPC on demand.
+class WatchedFiles : public FileSystemWrapper {
+ public:
+  explicit WatchedFiles(MemFileSystem& mem) : FileSystemWrapper(mem), mem_(mem) {}
+  Status ReadWhole(const std::string& p, std::string* c) override {
+    lockedAtEachStep.push_back(mem_.locksHeld);
+    return FileSystemWrapper::ReadWhole(p, c);
+  }
+  Status ReplaceAtomically(const std::string& p, const std::string& c) override {
+    lockedAtEachStep.push_back(mem_.locksHeld);
+    if (diskFull) return Status::Error(ENOSPC, "write", p);
+    return FileSystemWrapper::ReplaceAtomically(p, c);
+  }
+  std::vector<int> lockedAtEachStep;
+  bool diskFull = false;
+
+ private:
+  MemFileSystem& mem_;
+};
+
+TEST(WordListLock, EveryRereadAndRewriteHoldsTheLock) {
+  FakeMachine m;
+  WatchedFiles files(m.files);
+  Platform platform{m.console, m.serial, m.clock, m.random, files};
+  Call call(platform);
+  call.files.wordsFile = "SPELSTAK.dat";
+  m.files.files["SPELSTAK.dat"] = " 1 \r\n0,APPLE,A\r\n";
+  LoadWordList(call);
+  AdjustWordScore(call, "APPLE", +1);
+  AppendWord(call, "MELON", "B");
+  EXPECT_EQ(files.lockedAtEachStep, (std::vector<int>{0, 1, 1, 1, 1}));
+  // A full disk: the error goes to the trap, the lock is given back, the file is whole.
+  files.diskFull = true;
+  int error = 0;
+  try {
+    AppendWord(call, "GRAPE", "C");
+  } catch (const DoorError& e) {
+    error = e.number;
+  }
+  EXPECT_EQ(error, kErrDiskFull);
+  EXPECT_EQ(m.files.locksHeld, 0);
+  EXPECT_EQ(m.files.files["SPELSTAK.dat"], " 2 \r\n1,APPLE,A\r\n0,MELON,B\r\n");
 }
 
 }  // namespace
