@@ -49,10 +49,6 @@ int RowsHeld(const PlayerTable& table) {
   return std::min(table.PlayerCount, held);
 }
 
-PlayerRecord SeedRecord(const std::string& name, const std::string& money, const std::string& date) {
-  return PlayerRecord{name, money, date};
-}
-
 }  // namespace
 
 std::string RecordLine(const PlayerRecord& record) {
@@ -127,10 +123,10 @@ void SeedPlayersFile(Call& call) {
   PlayerTable& t = call.ledger.table;
   std::string today = Today(call);
   t.PlayerCount = 2;
-  t.BestEver = SeedRecord("Position Open", "0", today);
-  t.LastChampion = SeedRecord("Position Open", "0", today);
-  t.Row(1) = SeedRecord("Sysop", "2500", today);
-  t.Row(2) = SeedRecord(CallerName(call), "2500", today);
+  t.BestEver = PlayerRecord{"Position Open", "0", today};
+  t.LastChampion = PlayerRecord{"Position Open", "0", today};
+  t.Row(1) = PlayerRecord{"Sysop", "2500", today};
+  t.Row(2) = PlayerRecord{CallerName(call), "2500", today};
   WritePlayers(call);
   OpenPlayersFile(call);
 }
