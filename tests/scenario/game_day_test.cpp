@@ -5,6 +5,8 @@
 // file and the words file left behind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <initializer_list>
 
 #include "door/door_error.h"
@@ -258,13 +260,32 @@ TEST(GameDay, BadWordsFileGoesToTheTrap) {
 
 TEST(GameDay, ThousandsOfRefusedAnswersInOneCall) {
   Game g(kThreeWords);
-  std::string keys = "1\r\r0\r";
-  for (int i = 0; i < 5000; ++i) keys += "x\r\r";  // a refused choice and its pause
+  // 5000 refusals over four screens, each with its pause where it has one.
+  std::string keys;
+  for (int i = 0; i < 1000; ++i) keys += "0\r\r";  // no words bought
+  keys += "1\r\r";
+  for (int i = 0; i < 1000; ++i) keys += "-1\r\r";  // a side bet out of range
+  keys += "0\rg\r";
+  for (int i = 0; i < 1000; ++i) keys += "\r";  // no letter
+  keys += "z\r";
+  for (int i = 0; i < 2000; ++i) keys += "x\r\r";  // not a choice
   keys += "q\r";
+  // The depth of the stack at every write to the caller: a screen shown
+  // again by calling itself would sink it by a frame or more per refusal.
+  uintptr_t deepest = UINTPTR_MAX, shallowest = 0;
+  g.t.machine.serial.onWrite = [&](FakeSerial&) {
+    uintptr_t here = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
+    deepest = std::min(deepest, here);
+    shallowest = std::max(shallowest, here);
+  };
   std::string sent = g.PlayKeys(keys);
-  EXPECT_EQ(Count(sent, "Thats not a proper choice"), 5000);
+  EXPECT_LT(shallowest - deepest, 256u * 1024);
+  EXPECT_EQ(Count(sent, "Sorry You must pick a number between"), 1000);
+  EXPECT_EQ(Count(sent, "Your Bet must be from 0 to 5000"), 1000);
+  EXPECT_EQ(Count(sent, "Enter Your letter -=> "), 1001);
+  EXPECT_EQ(Count(sent, "Thats not a proper choice"), 2000);
   EXPECT_SENT(sent, "Well what will you do?  q\r\n\r");
-  EXPECT_SENT(sent, "You Lost $ 104\r\n\r");
+  EXPECT_SENT(sent, "You Lost $ 254\r\n\r");  // the word and the letter Z
 }
 
 }  // namespace
