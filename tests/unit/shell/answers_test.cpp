@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "door/output.h"
+#include "platform/console.h"
 #include "support/test_call.h"
 
 namespace spelstak {
@@ -129,6 +130,31 @@ TEST(ReadAnswer, TypingDoesNotPostponeTheIdleLimitsAndWarnsOnce) {
   EXPECT_EQ(sent.find("2 minutes!!", first + 1), std::string::npos);
   // The prompt line after the warning is empty: the echo emptied outText.
   EXPECT_NE(sent.find("the BBS!!\r\n\r\r\n\r"), std::string::npos);
+}
+
+TEST(ReadAnswer, ChatDuringAnAnswerRestartsItFromTheChatsPause) {
+  TestCall t;
+  double start = t.machine.clock.now;
+  bool chatted = false, answered = false;
+  double warnedAt = -1;
+  t.CallerTypes("ab");
+  t.machine.clock.onWait = [&](FakeClock& c) {
+    double at = c.now - start;
+    if (!chatted && at >= 100) {  // F7, the sysop's ESC, then Enter at the pause
+      chatted = true;
+      t.machine.console.Key(kKeyF7);
+      t.machine.console.Type("\x1b\r");
+    }
+    if (warnedAt < 0 && t.machine.serial.sent.find("2 minutes!!") != std::string::npos) warnedAt = at;
+    if (!answered && at >= 230) {
+      answered = true;
+      t.CallerTypes("c\r");
+    }
+  };
+  ASSERT_FALSE(t.Run([](Call& call) { ReadAnswer(call); }));
+  EXPECT_EQ(t.call.answers.answerText, "c");  // "ab", typed before the chat, is lost
+  EXPECT_GT(warnedAt, 220);                   // 120 s after the chat's pause, not after the prompt
+  EXPECT_LT(warnedAt, 221);
 }
 
 TEST(EndLine, TwentyThirdLinePausesAndTakesAQueuedAnswer) {
