@@ -100,5 +100,26 @@ TEST(StartUp, UnsupportedBbsTypeEndsWithoutClosingMessages) {
   EXPECT_FALSE(m.serial.open);
 }
 
+TEST(StartUp, LocalCallFromTheStatusRowsToTheClose) {
+  FakeMachine m;
+  m.files.files["SPELSTAK.cfg"] =
+      "x\r\nSPITFIRE\r\nThe Board\r\njOHN\r\nsmith\r\n/bbs/drop.sys\r\n60\r\nNONE\r\nNONE\r\nU\r\n";
+  m.console.Type("\r\rq\rn\r");  // welcome pause, statistics pause, quit, no final scores
+  EXPECT_EQ(RunDoor(m.platform, "Local"), 0);
+  const ScreenModel& s = m.console.lastRendered;
+  EXPECT_NE(s.RowText(24).find("John Smith"), std::string::npos);
+  EXPECT_NE(s.RowText(25).find("<F10>=DOS"), std::string::npos);
+  EXPECT_NE(s.RowText(25).find("Chat NOT AVAIL."), std::string::npos);
+  int closing = 0;
+  for (int r = 1; r <= 23; ++r)
+    if (s.RowTrimmed(r) == "Returning to DOS.") closing = r;
+  ASSERT_GT(closing, 1);
+  EXPECT_EQ(s.RowTrimmed(closing - 1), "Closing the Spellstake DOOR . . .");
+  EXPECT_NE(m.files.files["SPELSTAK.PLY"].find("John Smith"), std::string::npos);
+  EXPECT_EQ(m.serial.writes, 0);
+  EXPECT_FALSE(m.serial.open);
+  EXPECT_EQ(m.files.files.count("SPELSTAK.ERR"), 0u);
+}
+
 }  // namespace
 }  // namespace spelstak
