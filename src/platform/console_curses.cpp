@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <clocale>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/console.h"
@@ -82,6 +83,7 @@ class CursesConsole : public Console {
     if (cursorFits) move(row - 1, col - 1);
     if (redrawAll_) clearok(stdscr, TRUE);
     refresh();
+    for (int r = 1; r <= ScreenModel::kRows; ++r) lastRows_[r - 1] = screen.RowTrimmed(r);
     drawnVersion_ = screen.Version();
     drawnOnce_ = true;
     redrawAll_ = false;
@@ -109,11 +111,15 @@ class CursesConsole : public Console {
     if (screen_) beep();
   }
 
+  // Curses draws on the terminal's alternate screen, which goes away at the
+  // end; the door's last screen (its closing or error messages) is printed
+  // again on the normal screen so the sysop can still read it.
   void Close() override {
     if (!screen_) return;
     endwin();
     delscreen(screen_);
     screen_ = nullptr;
+    if (drawnOnce_) PrintLastScreen();
   }
 
  private:
@@ -159,6 +165,37 @@ class CursesConsole : public Console {
     (void)mvadd_wch(row - 1, col - 1, &cc);
   }
 
+  void PrintLastScreen() {
+    int last = ScreenModel::kRows;
+    while (last > 0 && lastRows_[last - 1].empty()) --last;
+    std::string text;
+    for (int r = 0; r < last; ++r) {
+      for (unsigned char byte : lastRows_[r]) {
+        if (!unicode_) {
+          text.push_back(AsciiStandIn(byte));
+          continue;
+        }
+        AppendUtf8(Cp437ToUnicode(byte), &text);
+      }
+      text += '\n';
+    }
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fflush(stdout);
+  }
+
+  static void AppendUtf8(char32_t ch, std::string* out) {
+    if (ch < 0x80) {
+      out->push_back(static_cast<char>(ch));
+    } else if (ch < 0x800) {
+      out->push_back(static_cast<char>(0xC0 | (ch >> 6)));
+      out->push_back(static_cast<char>(0x80 | (ch & 0x3F)));
+    } else {
+      out->push_back(static_cast<char>(0xE0 | (ch >> 12)));
+      out->push_back(static_cast<char>(0x80 | ((ch >> 6) & 0x3F)));
+      out->push_back(static_cast<char>(0x80 | (ch & 0x3F)));
+    }
+  }
+
   SCREEN* screen_ = nullptr;
   bool unicode_ = true;
   bool colours_ = false;
@@ -167,6 +204,7 @@ class CursesConsole : public Console {
   bool redrawAll_ = false;
   uint64_t drawnVersion_ = 0;
   std::array<std::array<Cell, ScreenModel::kCols>, ScreenModel::kRows> shown_{};
+  std::array<std::string, ScreenModel::kRows> lastRows_{};
 };
 
 }  // namespace
