@@ -34,9 +34,10 @@ void BuyWords(Call& call) {
   GameDay& day = call.game.gameDay;
   const WordList& list = call.game.wordList;
   const std::string& firstName = call.ledger.FirstName;
-  // Only words that can be dealt are sold, so the draw always deals what
-  // was paid for; the screen still shows the whole list's count.
-  const double sellable = static_cast<double>(DealableSlots(list).size());
+  // The screen offers the whole list, but only words that can be dealt are
+  // sold: a purchase beyond them is cut down to what the draw can deal, so
+  // the caller never pays for a word he is not given.
+  const float sellable = static_cast<float>(DealableSlots(list).size());
   float n = 0;
   for (;;) {
     ClearScreen(call);
@@ -53,7 +54,7 @@ void BuyWords(Call& call) {
     ShowYellow(call, "$" + NumberText(day.wordCost));
     EndLine(call);
     EndLine(call);
-    day.maxBuy = MaxBuyFor(day.bankroll, sellable);
+    day.maxBuy = MaxBuyFor(day.bankroll, list.count);
     ShowRed(call, "You can buy up to ");
     ShowYellow(call, NumberText(day.maxBuy));
     ShowRed(call, " words.");
@@ -70,6 +71,7 @@ void BuyWords(Call& call) {
     EndLine(call);
     PagePause(call);
   }
+  if (n > sellable) n = sellable;
 
   float total = static_cast<float>(static_cast<double>(n) * day.wordCost);
   day.bankroll = static_cast<float>(static_cast<double>(day.bankroll) - total);

@@ -70,7 +70,7 @@ TEST(GameDay, BetOnTheLetterThatForcesTheSolveThenWin) {
   Game g(kThreeWords);
   std::string sent = g.Play({"1", "", "0", "B", "500", "n", "banana", "N", "N"});
   EXPECT_SENT(sent, "There are presently  3 words available.\r\n\r");
-  EXPECT_SENT(sent, "How many words would you like to play with today? <1 to 2>  ");
+  EXPECT_SENT(sent, "How many words would you like to play with today? <1 to 3>  ");
   EXPECT_SENT(sent, "You have Purchased  1 word, for a total cost of $ 104\r\n\r");
   EXPECT_SENT(sent, "You now have $ 2500 Left\r\n\r");
   EXPECT_SENT(sent, "This Word will contain  6 Letters!!\r\n\r");
@@ -229,15 +229,29 @@ TEST(GameDay, BuyingScreenRefusals) {
   EXPECT_EQ(g.Money(), " 2084");
 }
 
-TEST(GameDay, NothingToSellRefusesEveryAnswer) {
-  for (const char* words : {" 0 \r\n", " 2 \r\nU,APPLE,Sysop\r\n1,PEAR,Sysop\r\n"}) {
-    Game g(words);
-    std::string sent = g.Play({"1", "", "0", ""});
-    EXPECT_SENT(sent, "You can buy up to  0 words.");
-    EXPECT_SENT(sent, "<1 to 0>  ");
-    EXPECT_EQ(Count(sent, "Sorry You must pick a number between 1 and  0"), 2);
-    EXPECT_NOT_SENT(sent, "You have Purchased");
-    EXPECT_EQ(g.Money(), " 2604");
+TEST(GameDay, EmptyListRefusesEveryAnswer) {
+  Game g(" 0 \r\n");
+  std::string sent = g.Play({"1", "", "0", ""});
+  EXPECT_SENT(sent, "You can buy up to  0 words.");
+  EXPECT_SENT(sent, "<1 to 0>  ");
+  EXPECT_EQ(Count(sent, "Sorry You must pick a number between 1 and  0"), 2);
+  EXPECT_NOT_SENT(sent, "You have Purchased");
+  EXPECT_EQ(g.Money(), " 2604");
+}
+
+// The offer counts every record; a purchase beyond the words that can be
+// dealt is cut down to them and charged for them only.
+TEST(GameDay, PurchaseCutToTheWordsThatCanBeDealt) {
+  struct Case { const char* words; const char* buy; const char* bought; const char* money; };
+  for (const Case& c : {Case{kThreeWords, "3", "You have Purchased  2 words, for a total cost of $ 208", " 2396"},
+                        Case{" 2 \r\nU,APPLE,Sysop\r\n1,PEAR,Sysop\r\n", "1",
+                             "You have Purchased  0 words, for a total cost of $ 0", " 2604"}}) {
+    Game g(c.words);
+    std::string sent = g.Play({c.buy, ""});
+    EXPECT_SENT(sent, std::string("You can buy up to ") + (c.words == kThreeWords ? " 3" : " 2") + " words.");
+    EXPECT_SENT(sent, c.bought);
+    EXPECT_EQ(Count(sent, "Sorry You must pick"), 0);
+    EXPECT_SENT(sent, std::string("You now have $") + c.money + " Left");
   }
 }
 
