@@ -4,6 +4,7 @@
 #include <curses.h>
 
 #include <langinfo.h>
+#include <poll.h>
 
 #include <algorithm>
 #include <array>
@@ -94,7 +95,10 @@ class CursesConsole : public Console {
     for (int i = 0; i < kSkippedKeysLimit; ++i) {
       wint_t ch = 0;
       int kind = get_wch(&ch);
-      if (kind == ERR) return {};
+      if (kind == ERR) {
+        NoteInputGone();
+        return {};
+      }
       if (kind == KEY_CODE_YES && ch == KEY_RESIZE) {
         redrawAll_ = true;  // the next Render paints every cell again
         continue;
@@ -105,7 +109,7 @@ class CursesConsole : public Console {
     return {};
   }
 
-  int PollFd() const override { return screen_ ? 0 : -1; }
+  int PollFd() const override { return screen_ && !inputGone_ ? 0 : -1; }
 
   void Bell() override {
     if (screen_) beep();
@@ -123,6 +127,13 @@ class CursesConsole : public Console {
   }
 
  private:
+  // A terminal that has gone (closed window, hung-up line) is always
+  // "readable"; it is no longer handed out for waiting, so a wait never spins.
+  void NoteInputGone() {
+    pollfd p{0, POLLIN, 0};
+    if (::poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL))) inputGone_ = true;
+  }
+
   void SetUpColours() {
     start_color();
     // Pair 0 is white on black: the door's usual grey text needs no pair.
@@ -202,6 +213,7 @@ class CursesConsole : public Console {
   bool brightColours_ = false;
   bool drawnOnce_ = false;
   bool redrawAll_ = false;
+  bool inputGone_ = false;
   uint64_t drawnVersion_ = 0;
   std::array<std::array<Cell, ScreenModel::kCols>, ScreenModel::kRows> shown_{};
   std::array<std::string, ScreenModel::kRows> lastRows_{};

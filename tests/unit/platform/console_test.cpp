@@ -109,9 +109,19 @@ TEST(CursesConsole, DrawsGlyphsAndReadsKeysOnATerminal) {
         ::poll(&p, 1, 100);
         for (std::string k = console->ReadKey(); !k.empty(); k = console->ReadKey()) keys += k;
       }
+      keys += "|";
+      (void)!::write(result[1], keys.data(), keys.size());
+      // The test closes its side: the console stops offering a descriptor
+      // that would always be ready.
+      report = "alive";
+      for (int i = 0; i < 100 && console->PollFd() >= 0; ++i) {
+        pollfd p{0, POLLIN, 0};
+        ::poll(&p, 1, 50);
+        (void)console->ReadKey();
+      }
+      if (console->PollFd() < 0) report = "gone";
       console->Close();
       console->Close();
-      report = keys;
     }
     (void)!::write(result[1], report.data(), report.size());
     ::_exit(0);
@@ -125,6 +135,10 @@ TEST(CursesConsole, DrawsGlyphsAndReadsKeysOnATerminal) {
   ASSERT_EQ(::write(master, typed.data(), typed.size()), (ssize_t)typed.size());
   std::string report;
   for (;;) {
+    if (master >= 0 && report.find('|') != std::string::npos) {
+      ::close(master);  // the sysop's terminal goes away
+      master = -1;
+    }
     pollfd p[2] = {{result[0], POLLIN, 0}, {master, POLLIN, 0}};
     if (::poll(p, 2, kDeadlineMs) <= 0) break;
     char buf[4096];
@@ -137,8 +151,8 @@ TEST(CursesConsole, DrawsGlyphsAndReadsKeysOnATerminal) {
   }
   int status = 0;
   ASSERT_EQ(::waitpid(child, &status, 0), child);
-  EXPECT_EQ(Escaped(report), Escaped(kKeyF7 + kKeyF10 + "x\r\b"));
-  ::close(master);
+  EXPECT_EQ(Escaped(report), Escaped(kKeyF7 + kKeyF10 + "x\r\b|gone"));
+  if (master >= 0) ::close(master);
   ::close(result[0]);
 }
 
