@@ -46,8 +46,9 @@ class FileSystem {
 
   // The name under which a file the door knows by an upper-cased name is
   // opened: `asWritten` itself when it exists; otherwise the path whose every
-  // component matches `asWritten` ignoring letter case; otherwise `asWritten`
-  // unchanged (so a file to be created gets its name as written).
+  // component matches `asWritten` ignoring letter case; a file still to be
+  // created (only its last component matches nothing) keeps its name as
+  // written in the directory found; otherwise `asWritten` unchanged.
   virtual std::string ResolveName(const std::string& asWritten) = 0;
 };
 

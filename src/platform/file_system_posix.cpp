@@ -193,8 +193,11 @@ class PosixFileSystem : public FileSystem {
       std::string dir = resolved.empty() ? "." : resolved;
       std::string prefix = resolved.empty() || resolved.back() == '/' ? resolved : resolved + "/";
       if (part != "." && part != ".." && !PathExists(prefix + part)) {
-        part = MatchInDirectory(dir, part);
-        if (part.empty()) return asWritten;
+        std::string match = MatchInDirectory(dir, part);
+        // A file still to be created keeps its own name as written, in the
+        // directory found for it.
+        if (match.empty() && pos <= asWritten.size()) return asWritten;
+        if (!match.empty()) part = match;
       }
       resolved = prefix + part;
     }

@@ -206,8 +206,10 @@ TEST(PosixFileSystem, ResolveNameWalksEachComponent) {
   ASSERT_TRUE(fs->ReplaceAtomically(dir / "Node1/Doors/sfdoors.dat", "x").ok());
   EXPECT_EQ(fs->ResolveName(dir / "NODE1/DOORS/SFDOORS.DAT"), dir / "Node1/Doors/sfdoors.dat");
   EXPECT_EQ(fs->ResolveName(dir / "node1//doors/./SFDOORS.DAT"), dir / "Node1/Doors/./sfdoors.dat");
-  // A file to be created keeps its name as written.
-  EXPECT_EQ(fs->ResolveName(dir / "NODE1/DOORS/NEW.BBS"), dir / "NODE1/DOORS/NEW.BBS");
+  // A file to be created keeps its name as written, in the directory found.
+  EXPECT_EQ(fs->ResolveName(dir / "NODE1/DOORS/New.Bbs"), dir / "Node1/Doors/New.Bbs");
+  // A directory that matches nothing leaves the whole name as written.
+  EXPECT_EQ(fs->ResolveName(dir / "NODE2/DOORS/NEW.BBS"), dir / "NODE2/DOORS/NEW.BBS");
 
   // Relative names are resolved from the working directory and stay relative.
   std::string cwd = std::filesystem::current_path();
