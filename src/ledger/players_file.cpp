@@ -163,8 +163,9 @@ void SavePlayer(Call& call) {
   auto lock = LockDataDirectory(call);
   PlayerTable fresh = ParsePlayersFile(ReadDataFile(call, call.files.playersFile));
   if (ledger.resetPending) {
-    CarryResetInto(fresh, Today(call));
+    CarryResetInto(fresh, Today(call), ledger.resetRows);
     ledger.resetPending = false;
+    ledger.resetRows.clear();
   }
   // A new player joins the file as it is now, not the table read at start-up.
   if (ledger.NewPlayerFlag == 1) {

@@ -1,5 +1,6 @@
 #include "ledger/standings.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "door/output.h"
@@ -65,18 +66,27 @@ void MonthlyTest(Call& call) {
 void MonthlyReset(Call& call) {
   LedgerState& ledger = call.ledger;
   ledger.FirstOfMonthFlag = 1;
-  Crown(ledger.table, ledger.table.Row(1));
-  ledger.table.PlayerCount = 0;
+  PlayerTable& table = ledger.table;
+  ledger.resetRows.clear();
+  for (int i = 1; i <= table.PlayerCount && i < static_cast<int>(table.rows.size()); ++i)
+    ledger.resetRows.push_back(table.rows[static_cast<size_t>(i)]);
+  Crown(table, table.Row(1));
+  table.PlayerCount = 0;
   ledger.resetPending = true;
 }
 
-void CarryResetInto(PlayerTable& table, const std::string& today) {
+void CarryResetInto(PlayerTable& table, const std::string& today,
+                    const std::vector<PlayerRecord>& startUpRows) {
   if (!MonthDue(table, today)) return;
+  std::vector<PlayerRecord> seen = startUpRows;  // each start-up row matches one file row
   std::vector<PlayerRecord> kept{PlayerRecord{}};
   bool crowned = false;
   for (int i = 1; i <= table.PlayerCount && i < static_cast<int>(table.rows.size()); ++i) {
     const PlayerRecord& row = table.rows[static_cast<size_t>(i)];
-    if (SameMonthAndYear(row.date, today)) {
+    auto known = std::find(seen.begin(), seen.end(), row);
+    bool savedSince = known == seen.end();
+    if (!savedSince) seen.erase(known);
+    if (savedSince && SameMonthAndYear(row.date, today)) {
       kept.push_back(row);
     } else if (!crowned) {
       Crown(table, row);

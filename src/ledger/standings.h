@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "ledger/player_table.h"
 #include "shell/call.h"
@@ -22,10 +23,12 @@ void MonthlyTest(Call& call);
 void MonthlyReset(Call& call);
 // The reset as SavePlayer applies it to the file just re-read: nothing when
 // another node has already started the month there (the month test no longer
-// fires); otherwise the leader of the rows from before this month becomes
-// champion (and maybe best ever), and only rows saved this month (same month
-// and year as `today`) stay.
-void CarryResetInto(PlayerTable& table, const std::string& today);
+// fires); otherwise every row goes, except rows saved this month (same month
+// and year as `today`) by another node since start-up, that is rows not among
+// `startUpRows`. The first row that goes is the leader who becomes champion
+// (and maybe best ever), as row 1 is when no other node has saved meanwhile.
+void CarryResetInto(PlayerTable& table, const std::string& today,
+                    const std::vector<PlayerRecord>& startUpRows);
 
 // The standing line: the name in 25 columns, the money as dollars grouped by
 // threes right-aligned in 13, 5 blanks, the date. *highlight is set when

@@ -98,9 +98,10 @@ TEST(MonthlyReset, CrownsRowOneAndEmptiesTheTable) {
 
 TEST(MonthlyReset, ReachesTheFileOnceWithoutWipingTheNewMonth) {
   const char today[] = "02-01-2027";
+  auto rowsOf = [](const PlayerTable& t) { return std::vector<PlayerRecord>(t.rows.begin() + 1, t.rows.end()); };
   // Nobody has started the month: the file is reset as the call saw it.
   PlayerTable stale = TableOf({{"Al", "900", "01-31-2027"}, {"Bo", "50", "01-15-2027"}});
-  CarryResetInto(stale, today);
+  CarryResetInto(stale, today, rowsOf(stale));
   EXPECT_EQ(stale.PlayerCount, 0);
   EXPECT_EQ(stale.LastChampion.name, "Al");
   EXPECT_EQ(stale.BestEver.name, "Al");
@@ -109,23 +110,32 @@ TEST(MonthlyReset, ReachesTheFileOnceWithoutWipingTheNewMonth) {
   PlayerTable moved = TableOf({{"Cy", "2500", "02-01-2027"}}, {"Al", "900", "01-31-2027"});
   moved.LastChampion = {"Al", "900", "01-31-2027"};
   PlayerTable before = moved;
-  CarryResetInto(moved, today);
+  CarryResetInto(moved, today, {{"Al", "900", "01-31-2027"}});
   EXPECT_EQ(PlayersFileText(moved), PlayersFileText(before));
 
-  // A row from last month next to one saved this month: the month's row stays,
-  // and the champion is last month's leader.
+  // A row another node saved this month since start-up stays, and the
+  // champion is last month's leader.
   PlayerTable mixed = TableOf({{"Cy", "3000", "02-01-2027"}, {"Al", "900", "01-31-2027"}});
-  CarryResetInto(mixed, today);
+  CarryResetInto(mixed, today, {{"Al", "900", "01-31-2027"}});
   ASSERT_EQ(mixed.PlayerCount, 1);
   EXPECT_EQ(mixed.rows[1].name, "Cy");
   EXPECT_EQ(mixed.LastChampion.name, "Al");
+
+  // The same this month's row already in the file at start-up goes with the
+  // rest, and as row 1 it is the champion: one row from last month empties it all.
+  PlayerTable seen = TableOf({{"Cy", "3000", "02-01-2027"}, {"Al", "900", "01-31-2027"}});
+  CarryResetInto(seen, today, rowsOf(seen));
+  EXPECT_EQ(seen.PlayerCount, 0);
+  EXPECT_EQ(seen.LastChampion.name, "Cy");
+  EXPECT_EQ(seen.BestEver.name, "Cy");
 }
 
 TEST(MonthlyReset, FirstCallOfTheMonthSavesTheResetTable) {
   TestCall t;
   t.machine.clock.start = CivilTime{2027, 1, 2, 12, 0, 0};
   t.machine.files.files["SPELSTAK.PLY"] =
-      PlayersFileText(TableOf({{"Al", " 7000", "12-30-2026"}, {"Jane Doe", "100", "12-29-2026"}}));
+      PlayersFileText(TableOf({{"Al", " 7000", "12-30-2026"}, {"Jane Doe", "100", "12-29-2026"},
+                               {"Cy", "50", "01-01-2027"}}));
   t.CallerTypes("\r");
   ASSERT_FALSE(t.Run([](Call& call) {
     LoadPlayersAtStartUp(call);
