@@ -26,6 +26,10 @@ class Console {
   virtual int PollFd() const = 0;
   // Rings the sysop's bell.
   virtual void Bell() = 0;
+  // The door has been told to stop from the sysop's side: SIGHUP or SIGTERM
+  // (the sysop's window closed, a kill), or the sysop's terminal has hung up.
+  // Only a local call asks; a remote call reads these as a lost carrier.
+  virtual bool HangupRequested() = 0;
   // Gives the terminal back (end of the run). Safe to call twice.
   virtual void Close() = 0;
 };

@@ -14,6 +14,7 @@
 
 #include "platform/console.h"
 #include "platform/cp437.h"
+#include "platform/hangup_signal.h"
 #include "platform/key_decoder.h"
 
 namespace spelstak {
@@ -114,6 +115,8 @@ class CursesConsole : public Console {
   void Bell() override {
     if (screen_) beep();
   }
+
+  bool HangupRequested() override { return spelstak::HangupRequested() || inputGone_; }
 
   // Curses draws on the terminal's alternate screen, which goes away at the
   // end; the door's last screen (its closing or error messages) is printed

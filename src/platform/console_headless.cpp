@@ -1,5 +1,6 @@
 // The console when the door has no terminal: nothing drawn, no keys.
 #include "platform/console.h"
+#include "platform/hangup_signal.h"
 
 namespace spelstak {
 namespace {
@@ -10,6 +11,7 @@ class HeadlessConsole : public Console {
   std::string ReadKey() override { return {}; }
   int PollFd() const override { return -1; }
   void Bell() override {}
+  bool HangupRequested() override { return spelstak::HangupRequested(); }
   void Close() override {}
 };
 

@@ -1,6 +1,7 @@
-// SIGHUP and SIGTERM (a BBS taking the line back) are remembered and read as a
-// lost carrier at the next check; SIGPIPE is ignored so a closed socket never
-// kills the door.
+// SIGHUP and SIGTERM (a BBS taking the line back, the sysop's window closed, a
+// kill) are remembered and read at the next check: as a lost carrier on a
+// remote call, as the end of a local one. SIGPIPE is ignored so a closed
+// socket never kills the door.
 #pragma once
 
 namespace spelstak {

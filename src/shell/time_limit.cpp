@@ -24,8 +24,13 @@ void ShowMinutesTag(Call& call) {
 }
 
 void CheckCarrier(Call& call) {
-  // Only a remote call with its port open has a carrier to lose.
-  if (call.cs.localMode != 0 || !call.portOpen) return;
+  // Only a remote call with its port open has a carrier to lose. A local
+  // call told to stop (the sysop's window closed, a kill) ends like one whose
+  // time is up: finished at once, the record saved, nothing logged.
+  if (call.cs.localMode != 0 || !call.portOpen) {
+    if (call.cs.callEnding == 0 && call.platform.console.HangupRequested()) AbortCall(call);
+    return;
+  }
   if (call.platform.serial.CarrierPresent()) return;
   HandleCarrierLoss(call, call.files.baseName);
   call.cs.callEnding = 1;

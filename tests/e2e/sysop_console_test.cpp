@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <string>
@@ -64,7 +65,10 @@ class SysopConsole : public ::testing::Test {
       if (fd >= 0) ::close(fd);
   }
 
-  void StartDoor() {
+  // Starts the door with `commandLine` (by default the configuration file,
+  // a remote call).
+  void StartDoor(std::string commandLine = "") {
+    if (commandLine.empty()) commandLine = dir_ / "SPELSTAK.CFG";
     child_ = ::fork();
     ASSERT_GE(child_, 0);
     if (child_ == 0) {
@@ -77,7 +81,7 @@ class SysopConsole : public ::testing::Test {
       if (::chdir(dir_.path().c_str()) != 0) ::_exit(126);
       ::setenv("TERM", "xterm", 1);
       ::setenv("SPELSTAK_COM1", lineName_.c_str(), 1);
-      ::execl(SPELSTAK_BINARY, SPELSTAK_BINARY, (dir_ / "SPELSTAK.CFG").c_str(), static_cast<char*>(nullptr));
+      ::execl(SPELSTAK_BINARY, SPELSTAK_BINARY, commandLine.c_str(), static_cast<char*>(nullptr));
       ::_exit(127);
     }
     // The door holds the slaves now; the test keeps only the masters.
@@ -86,8 +90,8 @@ class SysopConsole : public ::testing::Test {
     consoleSlave_ = lineSlave_ = -1;
   }
 
-  // Reads both masters (the console's bytes are dropped, the caller's kept)
-  // until the caller has received `text` or the deadline passes.
+  // Reads both masters (the console's bytes in console_, the caller's in
+  // caller_) until the caller has received `text` or the deadline passes.
   bool CallerReceives(const std::string& text, Deadline deadline) {
     for (;;) {
       if (caller_.find(text) != std::string::npos) return true;
@@ -96,7 +100,10 @@ class SysopConsole : public ::testing::Test {
       struct pollfd fds[2] = {{consoleMaster_, POLLIN, 0}, {lineMaster_, POLLIN, 0}};
       if (::poll(fds, 2, wait) < 0) return false;
       char buf[4096];
-      if (fds[0].revents & POLLIN) (void)::read(consoleMaster_, buf, sizeof buf);
+      if (fds[0].revents & POLLIN) {
+        ssize_t n = ::read(consoleMaster_, buf, sizeof buf);
+        if (n > 0) console_.append(buf, static_cast<size_t>(n));
+      }
       if (fds[1].revents & POLLIN) {
         ssize_t n = ::read(lineMaster_, buf, sizeof buf);
         if (n > 0) caller_.append(buf, static_cast<size_t>(n));
@@ -104,6 +111,16 @@ class SysopConsole : public ::testing::Test {
       // A slave not yet opened (or closed) reads as a hang-up: wait a little.
       if ((fds[0].revents | fds[1].revents) & (POLLHUP | POLLERR)) ::poll(nullptr, 0, 10);
     }
+  }
+
+  // Reads on until the sysop's terminal has been sent `text` (within one
+  // curses write) or the deadline passes.
+  bool ConsoleShows(const std::string& text, Deadline deadline) {
+    while (console_.find(text) == std::string::npos) {
+      if (MillisecondsTo(deadline) == 0) return false;
+      CallerReceives("\x01never\x01", std::min(deadline, In(0) + std::chrono::milliseconds(50)));
+    }
+    return true;
   }
 
   // The child's exit status, or -1 when it is still running at the deadline
@@ -145,6 +162,7 @@ class SysopConsole : public ::testing::Test {
   std::string lineName_;
   pid_t child_ = -1;
   std::string caller_;
+  std::string console_;
 };
 
 TEST_F(SysopConsole, FTenSendsTheCallerBackWithTheClosingLines) {
@@ -174,6 +192,20 @@ TEST_F(SysopConsole, FTenSendsTheCallerBackWithTheClosingLines) {
 // and sends the caller nothing more.
 TEST_F(SysopConsole, HangUpSignalIsALostCarrier) { HangUp(SIGHUP); }
 TEST_F(SysopConsole, TerminateSignalIsALostCarrier) { HangUp(SIGTERM); }
+
+// A local call has no carrier: the same signals (the sysop's window closed, a
+// kill) end it at the next check, saving the record and logging no drop.
+TEST_F(SysopConsole, TerminateSignalEndsALocalCall) {
+  StartDoor("LOCAL");
+  ASSERT_TRUE(ConsoleShows("to continue...", In(10))) << Stderr();
+  ASSERT_EQ(::kill(child_, SIGTERM), 0);
+  EXPECT_EQ(ExitStatus(In(10)), 0) << Stderr();
+  std::ifstream players(dir_ / "SPELSTAK.PLY");
+  std::string contents(std::istreambuf_iterator<char>(players), {});
+  EXPECT_NE(contents.find("John Smith"), std::string::npos) << contents;
+  EXPECT_FALSE(std::ifstream(dir_ / "SPELSTAK.BAD").good());
+  EXPECT_EQ(caller_, "");  // nothing ever went to the line
+}
 
 }  // namespace
 }  // namespace spelstak

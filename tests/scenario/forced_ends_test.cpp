@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/menu_screens.h"
+#include "shell/startup.h"
 #include "support/test_call.h"
 
 namespace spelstak {
@@ -58,6 +59,33 @@ TEST(ForcedEnds, FTenWhileTheCallerTypes) {
   EXPECT_LT(prompt, notice);
   EXPECT_EQ(t.call.cs.callEnding, 0);  // straight to the close, no finishing
   EXPECT_EQ(t.closedStatus, 0);
+}
+
+// A local call has no carrier: a hang-up signal (the sysop's window closed, a
+// kill) ends it at the next check like the time limit does: finished without
+// waiting for anyone, the record saved, no carrier log line.
+TEST(ForcedEnds, HangUpSignalEndsALocalCall) {
+  FakeMachine m;
+  m.files.files["SPELSTAK.cfg"] = "x\r\nSPITFIRE\r\nThe Board\r\nJohn\r\nSmith\r\n/bbs/drop.sys\r\n60\r\nNONE\r\nNONE\r\nU\r\n";
+  m.console.Type("\r\r");  // welcome and statistics pauses
+  int waitsAtSignal = -1;
+  m.clock.onWait = [&](FakeClock& clock) {
+    if (waitsAtSignal >= 0) return;
+    EXPECT_TRUE(m.console.keys.empty());  // waiting at the menu
+    m.console.hangup = true;
+    waitsAtSignal = clock.waits;
+  };
+  EXPECT_EQ(RunDoor(m.platform, "LOCAL"), 0);
+  EXPECT_EQ(m.clock.waits, waitsAtSignal);  // no pass waited after the signal
+  EXPECT_NE(m.files.files["SPELSTAK.PLY"].find("John Smith"), std::string::npos);
+  EXPECT_EQ(m.files.files.count("SPELSTAK.BAD"), 0u);
+  EXPECT_EQ(m.files.files.count("SPELSTAK.ERR"), 0u);
+  // FinishCall ran through (its save, its bulletins line) to the closing lines.
+  const ScreenModel& s = m.console.lastRendered;
+  std::string screen;
+  for (int r = 1; r <= 23; ++r) screen += s.RowTrimmed(r) + "|";
+  EXPECT_NE(screen.find("Making the Bulletins... Please wait ....."), std::string::npos) << screen;
+  EXPECT_NE(screen.find("Returning to DOS.|Please wait for the BBS to reload . . .|"), std::string::npos) << screen;
 }
 
 }  // namespace

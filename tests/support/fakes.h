@@ -25,6 +25,7 @@ class FakeConsole : public Console {
   std::string ReadKey() override;
   int PollFd() const override { return -1; }
   void Bell() override { ++bells; }
+  bool HangupRequested() override { return hangup; }
   void Close() override {}
 
   // Queues keys; each character is one key. Use Key() for two-byte keys.
@@ -35,6 +36,7 @@ class FakeConsole : public Console {
   int renders = 0;
   ScreenModel lastRendered;  // the screen as last drawn (a whole run's last state)
   int bells = 0;
+  bool hangup = false;  // a hang-up signal has come (SIGHUP/SIGTERM)
 };
 
 class FakeSerial : public SerialPort {
