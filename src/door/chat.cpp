@@ -70,6 +70,9 @@ void RunChat(Call& call, std::string key) {
     bool took = TakeCallerText(call);
     key = NextChatKey(call);
     if (key.empty()) {
+      // A sysop whose terminal has gone can never press ESC, and a door told
+      // to stop (SIGHUP/SIGTERM) must not stay in the chat: it ends as on ESC.
+      if (call.platform.console.HangupRequested()) break;
       // Nothing from either side: wait for the next byte instead of spinning.
       // The descriptors are asked for each time: a line that has hung up
       // gives none, so it cannot wake the wait over and over.

@@ -79,6 +79,21 @@ TEST(Chat, ClockStandsStillAndThePauseFollows) {
       << Escaped(sent);
 }
 
+TEST(Chat, EndsWhenTheSysopCanNoLongerEndIt) {
+  TestCall t;
+  int waits = 0;
+  t.machine.clock.onWait = [&](FakeClock&) {
+    if (++waits == 1) t.machine.console.hangup = true;  // window closed, or SIGHUP/SIGTERM
+    if (waits == 100) t.machine.console.Type(kEsc);    // (only so a failure cannot hang)
+  };
+  t.CallerTypes("x");
+  t.Run([](Call& c) { RunChat(c, ""); });
+  EXPECT_EQ(waits, 1);
+  std::string sent = t.Sent();
+  EXPECT_EQ(Escaped(sent.substr(sent.size() - 2 * kLine.size() - 17)),
+            Escaped(kLine + "<Chat Mode Ended>" + kLine));
+}
+
 TEST(Recall, NoticeCentredOnTheBbsName) {
   TestCall t({.bbsName = "Seventeen Chars B"});
   t.machine.console.Type("a");
