@@ -102,8 +102,9 @@ void LoadPlayersAtStartUp(Call& call) {
   {
     // Two nodes starting on an empty file must not both seed it.
     auto lock = LockDataDirectory(call);
+    // The table is not sized from the count: rows are made as they are read
+    // (and a new player's when he is added), so a huge count cannot exhaust memory.
     OpenPlayersFile(call);
-    call.ledger.table.Row(call.ledger.table.PlayerCount + 1);  // the spare row of a new player
     if (call.ledger.table.PlayerCount < 1) SeedPlayersFile(call);
   }
   ReadPlayers(call);

@@ -87,6 +87,15 @@ TEST(PlayersFile, ReadingRunsPastTheEndWhenTheCountIsTooLarge) {
       EXPECT_EQ(e.number, kErrPastEndOfFile) << Escaped(text);
     }
   }
+  // At start-up too, without sizing a table for the count first.
+  TestCall t;
+  t.machine.files.files["SPELSTAK.PLY"] = " 999999999 \r\nA,0,12-01-2026\r\n";
+  try {
+    LoadPlayersAtStartUp(t.call);
+    ADD_FAILURE() << "no error";
+  } catch (const DoorError& e) {
+    EXPECT_EQ(e.number, kErrPastEndOfFile);
+  }
 }
 
 TEST(PlayersFile, ReadBackDropsTheMoneysLeadingBlankAndTakesEveryRow) {
