@@ -10,6 +10,7 @@
 #include "ledger/standings.h"
 #include "shell/answers.h"
 #include "shell/hot_keys.h"
+#include "shell/time_limit.h"
 #include "text/text_util.h"
 
 namespace spelstak {
@@ -133,14 +134,15 @@ void ShowReleaseBanner(Call& call) {
 
   // Five seconds by the call's clock, which counts on past midnight. Only the
   // console is watched, for F10; the caller's keys stay on the line for the
-  // next prompt, and the console's keys in the queue.
+  // next prompt, and the console's keys in the queue. A call hung up
+  // meanwhile stops the wait, so the menu's first check ends it at once.
   Clock& clock = call.platform.clock;
   const double start = clock.Now();
   const std::vector<int> fds{call.platform.console.PollFd()};
   for (;;) {
     ServiceHotKeys(call);
     double left = 5 - (clock.Now() - start);
-    if (left <= 0) break;
+    if (left <= 0 || CallHungUp(call)) break;
     call.platform.console.Render(call.screen);
     clock.Wait(fds, left);
   }

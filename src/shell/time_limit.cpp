@@ -23,11 +23,23 @@ void ShowMinutesTag(Call& call) {
   }
 }
 
+namespace {
+
+// Only a remote call with its port open has a carrier to lose.
+bool RemoteLine(const Call& call) { return call.cs.localMode == 0 && call.portOpen; }
+
+}  // namespace
+
+bool CallHungUp(Call& call) {
+  if (call.cs.callEnding != 0) return false;
+  if (!RemoteLine(call)) return call.platform.console.HangupRequested();
+  return !call.platform.serial.CarrierPresent();
+}
+
 void CheckCarrier(Call& call) {
-  // Only a remote call with its port open has a carrier to lose. A local
-  // call told to stop (the sysop's window closed, a kill) ends like one whose
-  // time is up: finished at once, the record saved, nothing logged.
-  if (call.cs.localMode != 0 || !call.portOpen) {
+  // A local call told to stop (the sysop's window closed, a kill) ends like
+  // one whose time is up: finished at once, the record saved, nothing logged.
+  if (!RemoteLine(call)) {
     if (call.cs.callEnding == 0 && call.platform.console.HangupRequested()) AbortCall(call);
     return;
   }

@@ -153,6 +153,23 @@ TEST(ReleaseBanner, FiveSecondsAcrossMidnightKeepingKeys) {
   EXPECT_EQ(s.At(11, 22).bg, 1);
 }
 
+TEST(ReleaseBanner, HangUpCutsTheWaitShort) {
+  for (bool remote : {true, false}) {
+    SCOPED_TRACE(remote ? "remote: carrier lost" : "local: hang-up signal");
+    TestCall t({.remote = remote});
+    double start = t.machine.clock.now;
+    t.machine.clock.onWait = [&](FakeClock& clock) {
+      if (clock.waits > 1) return;
+      if (remote) t.machine.serial.carrier = false;
+      else t.machine.console.hangup = true;
+      clock.now -= 4;  // the hang-up wakes the 5-second wait after one second
+    };
+    EXPECT_FALSE(t.Run(ShowReleaseBanner));  // left to the menu's first check to end
+    EXPECT_EQ(t.machine.clock.waits, 1);
+    EXPECT_DOUBLE_EQ(t.machine.clock.now - start, 1);
+  }
+}
+
 TEST(ReleaseBanner, FTenDuringTheWait) {
   TestCall t;
   t.machine.clock.onWait = [&](FakeClock&) { t.machine.console.Key(kKeyF10); };
