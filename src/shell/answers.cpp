@@ -133,11 +133,13 @@ void ReadAnswer(Call& call) {
 void EndLine(Call& call) {
   CallState& cs = call.cs;
   if (cs.callEnding == 1) return;
-  ServiceHotKeys(call);
   CheckTimeLimit(call);
   UpdateTimeLeft(call);
   CheckCarrier(call);
   ShowWhiteLine(call, cs.outText);
+  // The sysop's keys once the line is out: a chat's continue pause would
+  // otherwise drop the line's last piece, still waiting in outText.
+  ServiceHotKeys(call);
   if (++cs.lineCount == 23) PagePause(call);
 }
 

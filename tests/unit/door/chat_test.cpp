@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "shell/answers.h"
 #include "shell/hot_keys.h"
 #include "support/test_call.h"
 
@@ -92,6 +93,19 @@ TEST(Chat, EndsWhenTheSysopCanNoLongerEndIt) {
   std::string sent = t.Sent();
   EXPECT_EQ(Escaped(sent.substr(sent.size() - 2 * kLine.size() - 17)),
             Escaped(kLine + "<Chat Mode Ended>" + kLine));
+}
+
+TEST(HotKeys, ChatAtALineEndKeepsTheLinesLastPiece) {
+  TestCall t;
+  t.machine.console.Key(kKeyF7);
+  t.machine.console.Type(kEsc);
+  t.machine.clock.onWait = [&](FakeClock&) { t.CallerTypes("\r"); };  // the chat's continue pause
+  t.call.cs.outText = " Today !";
+  EXPECT_FALSE(t.Run(EndLine));
+  std::string sent = t.Sent();
+  EXPECT_EQ(Escaped(sent.substr(0, 8 + 2 * kLine.size() + 19)),
+            Escaped(" Today !" + kLine + kLine + "<Chat Mode Engaged>"));
+  EXPECT_EQ(t.call.cs.lineCount, 1);  // counted after the chat's pause
 }
 
 TEST(Recall, NoticeCentredOnTheBbsName) {
