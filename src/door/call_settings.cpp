@@ -24,7 +24,10 @@ constexpr int kErrorLineFive = 5;   // a Sysop name line that cannot be rewritte
 
 // The lines of a text file: each ends at CR LF, LF or CR; a last line without
 // a line end still counts, an empty text after the last line end does not.
-std::vector<std::string> TextLines(const std::string& text) {
+// A Ctrl-Z (a DOS end-of-file mark, as BBS software often leaves one) ends
+// the text.
+std::vector<std::string> TextLines(std::string text) {
+  text = text.substr(0, text.find('\x1a'));
   std::vector<std::string> lines;
   size_t start = 0;
   while (start < text.size()) {

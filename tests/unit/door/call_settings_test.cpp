@@ -67,6 +67,21 @@ TEST(ReadDoorConfig, StopsAtTheEndLineAndAfterRow35) {
   EXPECT_EQ(l.call.cs.callTable.config[35], "line35");
 }
 
+TEST(ReadDoorConfig, DosEndOfFileMarkEndsConfigurationAndDropFile) {
+  Settings s(Lines({"x", "SPITFIRE", "Board", "John", "Smith", "/bbs/drop.sys", "60", "NONE",
+                    "NONE"}) +
+             "U\x1a" + "junk\r\n");
+  s.m.files.files["/bbs/DROP.SYS"] =
+      Lines({"x", "Jane Doe", "", "", "2400", "1", "30", "", "", "TRUE"}) + "10\x1a\r\n";
+  ReadDoorConfig(s.call);
+  ReadDropFile(s.call);
+  CallTable& t = s.call.cs.callTable;
+  EXPECT_EQ(t.dailyLimit(), "U");
+  EXPECT_EQ(t.config[11], "");
+  EXPECT_EQ(t.securityLevel(), "10");
+  EXPECT_EQ(t.drop[12], "");
+}
+
 TEST(ReadDoorConfig, EmptySysopNameIsError5) {
   const std::string cases[] = {
       Lines({"x", "SPITFIRE", "Board", "   ", "Smith"}),
