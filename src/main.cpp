@@ -18,9 +18,10 @@
 
 namespace {
 
-// The caller is on the door's own stdin/stdout when any COM port is "stdio".
+// The caller is on the door's own stdin/stdout when any COM port the drop
+// file may name (1 to 255) is "stdio".
 bool CallerOnStdio() {
-  for (int n = 1; n <= 9; ++n) {
+  for (int n = 1; n <= 255; ++n) {
     const char* device = std::getenv(("SPELSTAK_COM" + std::to_string(n)).c_str());
     if (device && std::string(device) == "stdio") return true;
   }

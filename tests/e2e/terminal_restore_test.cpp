@@ -43,7 +43,8 @@ class DoorOnATerminal : public ::testing::Test {
     ::close(slave_);
   }
 
-  void Start(const char* comOne) {
+  // Starts the door with `comVar` (SPELSTAK_COM<n>) set to `device` when given.
+  void Start(const char* device, const char* comVar = "SPELSTAK_COM1") {
     child_ = ::fork();
     ASSERT_GE(child_, 0);
     if (child_ == 0) {
@@ -57,7 +58,7 @@ class DoorOnATerminal : public ::testing::Test {
       if (::chdir(dir_.path().c_str()) != 0) ::_exit(126);
       ::setenv("TERM", "xterm", 1);
       ::setenv("LC_ALL", "C.UTF-8", 1);
-      if (comOne) ::setenv("SPELSTAK_COM1", comOne, 1);
+      if (device) ::setenv(comVar, device, 1);
       ::execl(SPELSTAK_BINARY, SPELSTAK_BINARY, (dir_ / "SPELSTAK.CFG").c_str(), static_cast<char*>(nullptr));
       ::_exit(127);
     }
@@ -103,6 +104,23 @@ class DoorOnATerminal : public ::testing::Test {
     EXPECT_EQ(after.c_oflag, before_.c_oflag);
   }
 
+  void CallerOnStdio(const std::string& port) {
+    std::ofstream(dir_ / "SPELSTAK.CFG", std::ios::binary)
+        << "Spellstake test node\r\nSPITFIRE\r\nThe Test Board\r\nJohn\r\nSmith\r\n" +
+               (dir_ / "SFDOORS.DAT") + "\r\n60\r\nNONE\r\nNONE\r\nU\r\n--\r\n";
+    std::ofstream(dir_ / "SFDOORS.DAT", std::ios::binary)
+        << "1\r\nJane Doe\r\nx\r\nx\r\n2400\r\n" + port + "\r\n45\r\nx\r\nx\r\nFALSE\r\n10\r\n";
+    Start("stdio", ("SPELSTAK_COM" + port).c_str());
+    ASSERT_TRUE(Receives("Press [Enter] to continue... ")) << Escaped(received_);
+    termios during{};
+    ASSERT_EQ(::tcgetattr(slave_, &during), 0);
+    EXPECT_FALSE(during.c_lflag & ICANON);
+    ASSERT_EQ(::kill(child_, SIGHUP), 0);
+    EXPECT_EQ(ExitStatus(), 0);
+    ExpectSettingsAsBefore();
+    EXPECT_EQ(received_.find("\x1b[?1049h"), std::string::npos) << "curses started on the caller's line";
+  }
+
   TempDir dir_;
   int master_ = -1, slave_ = -1;
   pid_t child_ = -1;
@@ -120,23 +138,14 @@ TEST_F(DoorOnATerminal, CursesConsoleGivesTheTerminalBackAfterAFailure) {
   EXPECT_TRUE(Receives("Spellstake", received_.rfind("\x1b[?1049l"))) << Escaped(received_);
 }
 
-// The caller on the door's own stdin/stdout: no curses at all, the raw mode
-// of the line undone when the door ends on a hang-up signal.
+// The caller on the door's own stdin/stdout (any COM port, 1 or 12): no
+// curses at all, the raw mode of the line undone when the door ends on a
+// hang-up signal.
 TEST_F(DoorOnATerminal, CallerOnStdioLeavesTheConsoleHeadless) {
-  std::ofstream(dir_ / "SPELSTAK.CFG", std::ios::binary)
-      << "Spellstake test node\r\nSPITFIRE\r\nThe Test Board\r\nJohn\r\nSmith\r\n" + (dir_ / "SFDOORS.DAT") +
-             "\r\n60\r\nNONE\r\nNONE\r\nU\r\n--\r\n";
-  std::ofstream(dir_ / "SFDOORS.DAT", std::ios::binary)
-      << "1\r\nJane Doe\r\nx\r\nx\r\n2400\r\n1\r\n45\r\nx\r\nx\r\nFALSE\r\n10\r\n";
-  Start("stdio");
-  ASSERT_TRUE(Receives("Press [Enter] to continue... ")) << Escaped(received_);
-  termios during{};
-  ASSERT_EQ(::tcgetattr(slave_, &during), 0);
-  EXPECT_FALSE(during.c_lflag & ICANON);
-  ASSERT_EQ(::kill(child_, SIGHUP), 0);
-  EXPECT_EQ(ExitStatus(), 0);
-  ExpectSettingsAsBefore();
-  EXPECT_EQ(received_.find("\x1b[?1049h"), std::string::npos) << "curses started on the caller's line";
+  CallerOnStdio("1");
+}
+TEST_F(DoorOnATerminal, CallerOnStdioOfATwoDigitPortLeavesTheConsoleHeadless) {
+  CallerOnStdio("12");
 }
 
 }  // namespace
