@@ -37,6 +37,30 @@ char AsciiStandIn(unsigned char byte) {
   return '?';
 }
 
+// Cursor and function keys as terminals send them outside keypad mode (or
+// as the Linux console sends them), which a terminal's own key database may
+// not list: without these, an arrow key would arrive as a lone ESC (ending a
+// chat) followed by "[A" typed into an answer.
+void DefineCommonKeySequences() {
+  static const struct {
+    const char* sequence;
+    int key;
+  } kSequences[] = {
+      {"\033[A", KEY_UP},     {"\033[B", KEY_DOWN},   {"\033[C", KEY_RIGHT},  {"\033[D", KEY_LEFT},
+      {"\033OA", KEY_UP},     {"\033OB", KEY_DOWN},   {"\033OC", KEY_RIGHT},  {"\033OD", KEY_LEFT},
+      {"\033[H", KEY_HOME},   {"\033[F", KEY_END},    {"\033OH", KEY_HOME},   {"\033OF", KEY_END},
+      {"\033[1~", KEY_HOME},  {"\033[2~", KEY_IC},    {"\033[3~", KEY_DC},    {"\033[4~", KEY_END},
+      {"\033[5~", KEY_PPAGE}, {"\033[6~", KEY_NPAGE}, {"\033OP", KEY_F(1)},   {"\033OQ", KEY_F(2)},
+      {"\033OR", KEY_F(3)},   {"\033OS", KEY_F(4)},   {"\033[11~", KEY_F(1)}, {"\033[12~", KEY_F(2)},
+      {"\033[13~", KEY_F(3)}, {"\033[14~", KEY_F(4)}, {"\033[15~", KEY_F(5)}, {"\033[17~", KEY_F(6)},
+      {"\033[18~", KEY_F(7)}, {"\033[19~", KEY_F(8)}, {"\033[20~", KEY_F(9)}, {"\033[21~", KEY_F(10)},
+      {"\033[[A", KEY_F(1)},  {"\033[[B", KEY_F(2)},  {"\033[[C", KEY_F(3)},  {"\033[[D", KEY_F(4)},
+      {"\033[[E", KEY_F(5)},
+  };
+  for (const auto& s : kSequences)
+    if (key_defined(s.sequence) == 0) define_key(s.sequence, s.key);
+}
+
 // How many keys one ReadKey call reads past ones the door has no use for.
 constexpr int kSkippedKeysLimit = 16;
 
@@ -54,6 +78,7 @@ class CursesConsole : public Console {
     noecho();
     nonl();
     keypad(stdscr, TRUE);
+    DefineCommonKeySequences();
     nodelay(stdscr, TRUE);
     set_escdelay(25);
     leaveok(stdscr, FALSE);

@@ -104,7 +104,7 @@ TEST(CursesConsole, DrawsGlyphsAndReadsKeysOnATerminal) {
       screen.Write("\xC9\xCD\xBB Hi\x1b");
       console->Render(screen);
       std::string keys;
-      for (int i = 0; i < 100 && keys.size() < 7; ++i) {
+      for (int i = 0; i < 100 && keys.size() < 9; ++i) {
         pollfd p{console->PollFd(), POLLIN, 0};
         ::poll(&p, 1, 100);
         for (std::string k = console->ReadKey(); !k.empty(); k = console->ReadKey()) keys += k;
@@ -131,7 +131,8 @@ TEST(CursesConsole, DrawsGlyphsAndReadsKeysOnATerminal) {
   std::string seen;
   // The box corners and the ESC byte arrive as their glyphs.
   EXPECT_TRUE(ReadUntil(master, "\u2554\u2550\u2557 Hi\u2190", &seen)) << Escaped(seen);
-  const std::string typed = "\x1b[18~\x1b[21~x\r\x7f";  // xterm's F7, F10, then x, Enter, Backspace
+  // xterm's F7, F10, then x, Enter, Backspace, and an up arrow as sent outside keypad mode.
+  const std::string typed = "\x1b[18~\x1b[21~x\r\x7f\x1b[A";
   ASSERT_EQ(::write(master, typed.data(), typed.size()), (ssize_t)typed.size());
   std::string report;
   for (;;) {
@@ -151,7 +152,7 @@ TEST(CursesConsole, DrawsGlyphsAndReadsKeysOnATerminal) {
   }
   int status = 0;
   ASSERT_EQ(::waitpid(child, &status, 0), child);
-  EXPECT_EQ(Escaped(report), Escaped(kKeyF7 + kKeyF10 + "x\r\b|gone"));
+  EXPECT_EQ(Escaped(report), Escaped(kKeyF7 + kKeyF10 + "x\r\b" + std::string("\0\x48", 2) + "|gone"));
   if (master >= 0) ::close(master);
   ::close(result[0]);
 }
