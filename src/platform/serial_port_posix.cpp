@@ -24,6 +24,9 @@ constexpr size_t kInputBufferLimit = 4096;
 // A line that takes no byte for this long (flow control held off, a wedged
 // device) is a device error rather than a hang.
 constexpr int kWriteStallMs = 60000;
+// The longest Close waits for queued output to leave, and how often it looks.
+constexpr int kDrainLimitMs = 2000;
+constexpr int kDrainStepMs = 10;
 
 bool FarSideGone(int err) { return err == EIO || err == EPIPE || err == ECONNRESET || err == ENXIO; }
 
@@ -145,6 +148,7 @@ class PosixSerialPort : public SerialPort {
       // stays off: closing the port must never drop the caller's line.
       termios restore = saved_;
       restore.c_cflag &= ~HUPCL;
+      DrainOutput();
       ::tcsetattr(settingsFd_, TCSANOW, &restore);
       haveSaved_ = false;
     }
@@ -156,6 +160,18 @@ class PosixSerialPort : public SerialPort {
   }
 
  private:
+  // Lets the last bytes (the closing lines) leave at the call's speed before
+  // the old settings come back; bounded, so a stalled line cannot hold the
+  // door up.
+  void DrainOutput() {
+    if (lost_) return;
+    for (int waited = 0; waited < kDrainLimitMs; waited += kDrainStepMs) {
+      int queued = 0;
+      if (::ioctl(settingsFd_, TIOCOUTQ, &queued) != 0 || queued <= 0) return;
+      ::poll(nullptr, 0, kDrainStepMs);
+    }
+  }
+
   bool Gone() {
     if (HangupRequested()) lost_ = true;
     return lost_;
