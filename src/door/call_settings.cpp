@@ -4,7 +4,6 @@
 #include "door/call_settings.h"
 
 #include <cstdlib>
-#include <vector>
 
 #include "door/data_files.h"
 #include "door/door_error.h"
@@ -12,6 +11,7 @@
 #include "shell/error_trap.h"
 #include "shell/startup.h"
 #include "text/numeric_value.h"
+#include "text/text_lines.h"
 #include "text/text_util.h"
 
 namespace spelstak {
@@ -21,27 +21,6 @@ namespace {
 constexpr int kLastRow = CallTable::kRows - 1;  // rows 1-35 of each file are kept
 constexpr int kHighestComPort = 255;
 constexpr int kErrorLineFive = 5;   // a Sysop name line that cannot be rewritten
-
-// The lines of a text file: each ends at CR LF, LF or CR; a last line without
-// a line end still counts, an empty text after the last line end does not.
-// A Ctrl-Z (a DOS end-of-file mark, as BBS software often leaves one) ends
-// the text.
-std::vector<std::string> TextLines(std::string text) {
-  text = text.substr(0, text.find('\x1a'));
-  std::vector<std::string> lines;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string::npos) {
-      lines.push_back(text.substr(start));
-      break;
-    }
-    lines.push_back(text.substr(start, end - start));
-    start = end + 1;
-    if (text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
-  }
-  return lines;
-}
 
 // First character upper-cased, the rest lower-cased; an empty name is error 5.
 std::string NameCase(const std::string& line) {

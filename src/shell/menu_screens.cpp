@@ -11,6 +11,7 @@
 #include "shell/answers.h"
 #include "shell/hot_keys.h"
 #include "shell/time_limit.h"
+#include "text/text_lines.h"
 #include "text/text_util.h"
 
 namespace spelstak {
@@ -33,30 +34,6 @@ void ShowCentred(Call& call, ColourOp show, const std::string& text) {
 void CentredLine(Call& call, ColourOp show, const std::string& text) {
   ShowCentred(call, show, text);
   EndLine(call);
-}
-
-// The lines of a text file: CR LF, LF or a lone CR end a line, a last line
-// without a line end is still a line, and a DOS end-of-file mark (^Z) ends
-// the text.
-std::vector<std::string> TextLines(const std::string& contents) {
-  std::vector<std::string> lines;
-  std::string line;
-  bool open = false;
-  for (size_t i = 0; i < contents.size(); ++i) {
-    char c = contents[i];
-    if (c == 26) break;
-    if (c == '\r' || c == '\n') {
-      if (c == '\r' && i + 1 < contents.size() && contents[i + 1] == '\n') ++i;
-      lines.push_back(line);
-      line.clear();
-      open = false;
-    } else {
-      line.push_back(c);
-      open = true;
-    }
-  }
-  if (open) lines.push_back(line);
-  return lines;
 }
 
 const char kStars[] = "**********************";
