@@ -1,5 +1,6 @@
 #include "ledger/bulletins.h"
 
+#include "door/call_settings.h"
 #include "door/data_files.h"
 #include "ledger/field_text.h"
 #include "ledger/standings.h"
@@ -53,12 +54,6 @@ std::string PositionRow(Call& call, int j) {
   return lead + std::string(55, ' ');
 }
 
-// The bulletin's name as written in the configuration (the table holds it
-// upper-cased), found ignoring letter case when it is not there as written.
-std::string OpenName(Call& call, const std::string& asWritten, const std::string& cell) {
-  return call.platform.fs.ResolveName(asWritten.empty() ? cell : asWritten);
-}
-
 }  // namespace
 
 std::string BulletinText(Call& call, bool ansi) {
@@ -80,10 +75,10 @@ std::string BulletinText(Call& call, bool ansi) {
 void WriteBulletins(Call& call) {
   CallTable& t = call.cs.callTable;
   if (t.plainBulletin() != "NONE")
-    ReplaceDataFile(call, OpenName(call, call.cs.plainBulletinAsWritten, t.plainBulletin()),
+    ReplaceDataFile(call, NameToOpen(call, call.cs.plainBulletinAsWritten, t.plainBulletin()),
                     BulletinText(call, false));
   if (t.colourBulletin() != "NONE")
-    ReplaceDataFile(call, OpenName(call, call.cs.colourBulletinAsWritten, t.colourBulletin()),
+    ReplaceDataFile(call, NameToOpen(call, call.cs.colourBulletinAsWritten, t.colourBulletin()),
                     BulletinText(call, true));
 }
 
