@@ -3,29 +3,13 @@
 #include "door/data_files.h"
 #include "door/door_error.h"
 #include "text/field_reader.h"
+#include "text/field_writer.h"
 #include "text/number_text.h"
 #include "text/numeric_value.h"
 
 namespace spelstak {
 
 namespace {
-
-// A field as written to the file. Every field the game itself writes goes
-// out as it is; a field that holds a comma or a line end, or opens with a
-// double quote (only possible from a hand-edited file or a caller's user
-// name), is written in double quotes, which the reader takes whole, so it
-// cannot shift the fields of the records behind it. So is an empty last
-// field of a line, which the reader would otherwise take from the next line.
-std::string FileField(const std::string& text, bool lastOfLine = false) {
-  if (text.empty()) return lastOfLine ? "\"\"" : text;
-  size_t first = text.find_first_not_of(' ');
-  bool opensWithQuote = first != std::string::npos && text[first] == '"';
-  if (!opensWithQuote && text.find_first_of(",\r\n") == std::string::npos) return text;
-  std::string quoted = "\"";
-  for (char c : text)
-    if (c != '"') quoted += c;
-  return quoted + "\"";
-}
 
 void ReadWordsFile(Call& call, WordList* list) {
   std::string text = ReadDataFile(call, call.files.wordsFile);
@@ -56,7 +40,8 @@ std::string WordsFileText(const WordList& list) {
   std::string text = NumberText(list.count) + " \r\n";
   for (int i = 1; i <= list.count; ++i) {
     const WordRecord& r = list.records[i];
-    text += FileField(r.score) + "," + FileField(r.word) + "," + FileField(r.addedBy, true) + "\r\n";
+    text += FieldText(r.score) + "," + FieldText(r.word) + "," +
+            FieldText(r.addedBy, /*endsLine=*/true) + "\r\n";
   }
   return text;
 }

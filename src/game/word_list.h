@@ -2,6 +2,8 @@
 //
 // Format: a count line (the count's number text and one blank, " 250 "),
 // then one record per line, score,word,addedBy, every line ending CR LF.
+// Fields are written with FieldText (text/field_writer.h), so a caller's user
+// name holding a comma is quoted and cannot shift the records behind it.
 // Read with the data files' field reader, so commas and line ends both end
 // a field. A missing file raises error 53, a count larger than the records
 // the file holds error 62 (reading past its end).

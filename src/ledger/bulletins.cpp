@@ -2,7 +2,7 @@
 
 #include "door/call_settings.h"
 #include "door/data_files.h"
-#include "ledger/field_text.h"
+#include "ledger/ledger_keys.h"
 #include "ledger/standings.h"
 #include "text/number_text.h"
 

@@ -3,10 +3,11 @@
 #include "door/data_files.h"
 #include "door/door_error.h"
 #include "door/output.h"
-#include "ledger/field_text.h"
+#include "ledger/ledger_keys.h"
 #include "shell/answers.h"
 #include "shell/startup.h"
 #include "text/field_reader.h"
+#include "text/field_writer.h"
 #include "text/numeric_value.h"
 
 namespace spelstak {

@@ -1,7 +1,7 @@
 #include "ledger/player_lookup.h"
 
 #include "door/output.h"
-#include "ledger/field_text.h"
+#include "ledger/ledger_keys.h"
 #include "ledger/players_file.h"
 #include "shell/answers.h"
 #include "text/number_text.h"

@@ -6,10 +6,11 @@
 #include "door/data_files.h"
 #include "door/door_error.h"
 #include "ledger/daily_limit.h"
-#include "ledger/field_text.h"
+#include "ledger/ledger_keys.h"
 #include "ledger/player_lookup.h"
 #include "ledger/standings.h"
 #include "text/field_reader.h"
+#include "text/field_writer.h"
 #include "text/number_text.h"
 #include "text/numeric_value.h"
 

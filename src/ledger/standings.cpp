@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "door/output.h"
-#include "ledger/field_text.h"
+#include "ledger/ledger_keys.h"
 #include "shell/answers.h"
 #include "text/number_text.h"
 #include "text/numeric_value.h"

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "door/door_error.h"
-#include "ledger/field_text.h"
+#include "ledger/ledger_keys.h"
 #include "support/test_call.h"
 #include "unit/ledger/ledger_test_util.h"
 

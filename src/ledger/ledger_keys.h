@@ -1,0 +1,27 @@
+// What the ledger's rows go by: the caller's name as the ledger spells it,
+// and today's date.
+//
+// A name goes into the players and day files through FieldText
+// (text/field_writer.h), whose quoted fields cannot hold a double quote. So a
+// name that needs quotes has its double quotes turned into single ones, once,
+// when it enters the ledger: what is written then reads back equal to it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "shell/call.h"
+
+namespace spelstak {
+
+// The form of a name the ledger keys on: the name itself, or, for a name
+// that needs quotes, the name with its double quotes made single quotes.
+std::string LedgerName(std::string_view name);
+
+// The caller's name as the ledger keys on it (from the drop file's user name).
+std::string CallerName(Call& call);
+
+// Today's date, MM-DD-YYYY, from the system clock.
+std::string Today(Call& call);
+
+}  // namespace spelstak
