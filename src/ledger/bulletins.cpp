@@ -49,7 +49,7 @@ std::string TitleLine(const std::string& title) {
 std::string PositionRow(Call& call, int j) {
   const PlayerTable& table = call.ledger.table;
   std::string lead = (j < 10 ? " " : "") + NumberText(j);
-  if (j <= table.PlayerCount && j < static_cast<int>(table.rows.size()))
+  if (j <= table.RowsHeld())
     return lead + " " + FormatStandingLine(CallerName(call), table.rows[static_cast<size_t>(j)]) + " ";
   return lead + std::string(55, ' ');
 }

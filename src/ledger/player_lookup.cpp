@@ -96,7 +96,7 @@ void PlayerLookup(Call& call) {
   }
   ShowStatistics(call);
   PagePause(call);
-  for (int i = 1; i <= table.PlayerCount && i < static_cast<int>(table.rows.size()); ++i) {
+  for (int i = 1, held = table.RowsHeld(); i <= held; ++i) {
     PlayerRecord& row = table.rows[static_cast<size_t>(i)];
     if (row.name == ledger.CurrentPlayer.name) {
       row.money = ledger.CurrentPlayer.money;

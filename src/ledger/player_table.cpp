@@ -7,4 +7,9 @@ PlayerRecord& PlayerTable::Row(int i) {
   return rows[static_cast<size_t>(i)];
 }
 
+int PlayerTable::RowsHeld() const {
+  int held = rows.empty() ? 0 : static_cast<int>(rows.size()) - 1;
+  return held < PlayerCount ? held : PlayerCount;
+}
+
 }  // namespace spelstak

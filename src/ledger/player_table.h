@@ -19,6 +19,9 @@ struct PlayerTable {
   PlayerRecord LastChampion;
   std::vector<PlayerRecord> rows;  // rows[0] unused; rows 1..PlayerCount, grows as needed
   PlayerRecord& Row(int i);        // grows the table to hold row i
+  // How many of rows 1..PlayerCount the table holds: the count can run ahead
+  // of the rows (read from the file's first line before the rows are).
+  int RowsHeld() const;
 };
 
 // The ledger's part of the run.

@@ -44,12 +44,6 @@ PlayerRecord ReadRecord(FieldReader& reader) {
   return r;
 }
 
-// Rows 1..PlayerCount that the table holds (a counted new row may not be filled yet).
-int RowsHeld(const PlayerTable& table) {
-  int held = table.rows.empty() ? 0 : static_cast<int>(table.rows.size()) - 1;
-  return std::min(table.PlayerCount, held);
-}
-
 }  // namespace
 
 std::string RecordLine(const PlayerRecord& record) {
@@ -66,7 +60,7 @@ std::string PlayersFileText(const PlayerTable& table) {
   std::string text = NumberText(table.PlayerCount) + " \r\n";
   text += RecordLine(table.BestEver);
   text += RecordLine(table.LastChampion);
-  int held = RowsHeld(table);
+  int held = table.RowsHeld();
   for (int i = 1; i <= table.PlayerCount; ++i)
     text += RecordLine(i <= held ? table.rows[static_cast<size_t>(i)] : PlayerRecord{});
   return text;
@@ -85,7 +79,7 @@ PlayerTable ParsePlayersFile(std::string_view text) {
 }
 
 void SortPlayers(PlayerTable& table) {
-  int held = RowsHeld(table);
+  int held = table.RowsHeld();
   if (held < 2) return;
   auto first = table.rows.begin() + 1;
   std::stable_sort(first, first + held, [](const PlayerRecord& a, const PlayerRecord& b) {
@@ -94,7 +88,7 @@ void SortPlayers(PlayerTable& table) {
 }
 
 int FindPlayer(const PlayerTable& table, const std::string& name) {
-  for (int i = 1, held = RowsHeld(table); i <= held; ++i)
+  for (int i = 1, held = table.RowsHeld(); i <= held; ++i)
     if (table.rows[static_cast<size_t>(i)].name == name) return i;
   return 0;
 }

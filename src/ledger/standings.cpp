@@ -52,7 +52,7 @@ std::string MoneyPart(std::string money) {
 
 bool MonthDue(const PlayerTable& table, const std::string& today) {
   double current = MonthOf(today);
-  for (int i = 1; i <= table.PlayerCount && i < static_cast<int>(table.rows.size()); ++i) {
+  for (int i = 1, held = table.RowsHeld(); i <= held; ++i) {
     double month = MonthOf(table.rows[static_cast<size_t>(i)].date);
     if (current > month || (current == 1 && month == 12)) return true;
   }
@@ -68,7 +68,7 @@ void MonthlyReset(Call& call) {
   ledger.FirstOfMonthFlag = 1;
   PlayerTable& table = ledger.table;
   ledger.resetRows.clear();
-  for (int i = 1; i <= table.PlayerCount && i < static_cast<int>(table.rows.size()); ++i)
+  for (int i = 1, held = table.RowsHeld(); i <= held; ++i)
     ledger.resetRows.push_back(table.rows[static_cast<size_t>(i)]);
   Crown(table, table.Row(1));
   table.PlayerCount = 0;
@@ -81,7 +81,7 @@ void CarryResetInto(PlayerTable& table, const std::string& today,
   std::vector<PlayerRecord> seen = startUpRows;  // each start-up row matches one file row
   std::vector<PlayerRecord> kept{PlayerRecord{}};
   bool crowned = false;
-  for (int i = 1; i <= table.PlayerCount && i < static_cast<int>(table.rows.size()); ++i) {
+  for (int i = 1, held = table.RowsHeld(); i <= held; ++i) {
     const PlayerRecord& row = table.rows[static_cast<size_t>(i)];
     auto known = std::find(seen.begin(), seen.end(), row);
     bool savedSince = known == seen.end();
@@ -131,8 +131,7 @@ void ShowStandings(Call& call) {
   ShowMagenta(call, call.cs.outText = "Your Standings Compared To Others:");
   EndLine(call);
   ShowGreen(call, call.cs.outText = "");
-  for (int j = 1; j <= table.PlayerCount && j <= kListedRows; ++j) {
-    if (j >= static_cast<int>(table.rows.size())) break;
+  for (int j = 1, held = table.RowsHeld(); j <= held && j <= kListedRows; ++j) {
     bool own = false;
     std::string line = FormatStandingLine(caller, table.rows[static_cast<size_t>(j)], &own);
     call.cs.outText = " " + NumberText(j) + " " + line;
