@@ -4,9 +4,13 @@
 
 namespace spelstak {
 
-ScreenModel::ScreenModel() { dirty_.fill(true); }
+ScreenModel::ScreenModel() = default;
 
 Cell& ScreenModel::CellAt(int row, int col) { return cells_[row - 1][col - 1]; }
+
+Cell ScreenModel::Blank() const {
+  return Cell{' ', static_cast<unsigned char>(fg_), static_cast<unsigned char>(bg_)};
+}
 
 const Cell& ScreenModel::At(int row, int col) const {
   row = std::clamp(row, 1, kRows);
@@ -41,22 +45,15 @@ void ScreenModel::SetWindow(int top, int bottom) {
 }
 
 void ScreenModel::ClearWindow() {
-  for (int r = top_; r <= bottom_; ++r) {
-    for (auto& c : cells_[r - 1]) c = Cell{' ', static_cast<unsigned char>(fg_), static_cast<unsigned char>(bg_)};
-    dirty_[r - 1] = true;
-  }
+  for (int r = top_; r <= bottom_; ++r) cells_[r - 1].fill(Blank());
   row_ = top_;
   col_ = 1;
   ++version_;
 }
 
 void ScreenModel::Scroll() {
-  for (int r = top_; r < bottom_; ++r) {
-    cells_[r - 1] = cells_[r];
-    dirty_[r - 1] = true;
-  }
-  for (auto& c : cells_[bottom_ - 1]) c = Cell{' ', static_cast<unsigned char>(fg_), static_cast<unsigned char>(bg_)};
-  dirty_[bottom_ - 1] = true;
+  for (int r = top_; r < bottom_; ++r) cells_[r - 1] = cells_[r];
+  cells_[bottom_ - 1].fill(Blank());
 }
 
 void ScreenModel::NewLine() {
@@ -79,7 +76,6 @@ void ScreenModel::Write(std::string_view bytes) {
       ++bells_;
     } else {
       CellAt(row_, col_) = Cell{b, static_cast<unsigned char>(fg_), static_cast<unsigned char>(bg_)};
-      dirty_[row_ - 1] = true;
       if (col_ == kCols) {
         NewLine();
       } else {
@@ -101,7 +97,5 @@ std::string ScreenModel::RowTrimmed(int row) const {
   while (!s.empty() && s.back() == ' ') s.pop_back();
   return s;
 }
-
-void ScreenModel::ClearDirty() { dirty_.fill(false); }
 
 }  // namespace spelstak

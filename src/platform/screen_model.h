@@ -59,16 +59,15 @@ class ScreenModel {
   int Bells() const { return bells_; }
   // Raised on every change; the renderer redraws when it moved on.
   uint64_t Version() const { return version_; }
-  bool RowDirty(int row) const { return dirty_[row - 1]; }
-  void ClearDirty();
 
  private:
   void NewLine();
   void Scroll();
   Cell& CellAt(int row, int col);
+  // A blank in the current colour, as clearing and scrolling leave.
+  Cell Blank() const;
 
   std::array<std::array<Cell, kCols>, kRows> cells_{};
-  std::array<bool, kRows> dirty_{};
   int row_ = 1, col_ = 1;
   int top_ = 1, bottom_ = kRows;
   int fg_ = 7, bg_ = 0;
