@@ -146,13 +146,6 @@ void SortAndWritePlayers(Call& call) {
   WritePlayers(call);
 }
 
-void ReloadPlayers(Call& call) {
-  LedgerState& ledger = call.ledger;
-  ledger.table = ParsePlayersFile(ReadDataFile(call, call.files.playersFile));
-  if (int row = FindPlayer(ledger.table, CallerName(call)))
-    ledger.table.rows[static_cast<size_t>(row)] = ledger.CurrentPlayer;
-}
-
 void SavePlayer(Call& call) {
   LedgerState& ledger = call.ledger;
   if (!ledger.playerFound) return;  // an empty CurrentPlayer would wipe the caller's row

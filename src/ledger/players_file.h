@@ -37,9 +37,6 @@ void SeedPlayersFile(Call& call);
 void ReadPlayers(Call& call);
 void WritePlayers(Call& call);
 void SortAndWritePlayers(Call& call);
-// Re-reads the file into the table and puts CurrentPlayer into the caller's
-// first row (when the file still holds one).
-void ReloadPlayers(Call& call);
 // Stores the caller's record: under the lock, re-reads the file, carries in a
 // month reset this call made (unless another node already did), adds a new
 // player's row to the file as re-read, replaces the caller's row, sorts and

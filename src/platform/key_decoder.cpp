@@ -2,7 +2,6 @@
 
 #include <curses.h>
 
-#include "platform/console.h"
 #include "platform/cp437.h"
 
 namespace spelstak {

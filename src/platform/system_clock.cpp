@@ -4,7 +4,6 @@
 #include <poll.h>
 #include <time.h>
 
-#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
