@@ -7,6 +7,9 @@
 
 namespace spelstak {
 
+// Sets localMode to 1 (nothing more goes to the port), shows the notice on
+// the local screen and appends "<user name> Dropped Carrier on MM-DD-YYYY at
+// HH:MM:SS" CR LF to the carrier log `baseName`.BAD (a failure is raised).
 void HandleCarrierLoss(Call& call, const std::string& baseName);
 
 }  // namespace spelstak

@@ -1,4 +1,6 @@
-// The sysop's two status rows (24 and 25) of the local screen.
+// The sysop's two status rows (24 and 25) of the local screen: the caller's
+// name, the title and version and the minutes left on row 24; the speed, ANSI,
+// security level and the hot-keys on row 25. None of it goes to the caller.
 #pragma once
 
 #include <string>
@@ -7,7 +9,11 @@
 
 namespace spelstak {
 
+// Draws both rows and leaves the text window at rows 1-23 with the cursor at
+// its top-left; `scratch` is working space.
 void DrawStatusLine(Call& call, std::string& scratch);
+// Redraws the minutes-left figure when it has changed, leaving cursor, colour
+// and window as they were; sets timeNearlyUp at 3 minutes or less.
 void UpdateTimeLeft(Call& call);
 
 }  // namespace spelstak
