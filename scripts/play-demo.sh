@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build
-cmake --build build -j
+cmake --build build --target spelstak -j "$(nproc)"
 mkdir -p demo-run
 for f in demo/*; do
   target="demo-run/$(basename "$f")"
