@@ -2,9 +2,8 @@
 
 #include <vector>
 
-#include "door/door_error.h"
+#include "door/caller_line.h"
 #include "door/output.h"
-#include "shell/error_trap.h"
 #include "shell/hot_keys.h"
 
 namespace spelstak {
@@ -14,25 +13,14 @@ namespace {
 constexpr char kEsc = 27;
 constexpr int kWrapColumn = 72;
 
-bool CallerWaiting(Call& call) {
-  return call.cs.localMode == 0 && call.portOpen && call.platform.serial.BytesWaiting() > 0;
-}
-
-char ReadCallerByte(Call& call) {
-  for (;;) {
-    unsigned char b = 0;
-    if (call.platform.serial.ReadByte(&b).ok()) return static_cast<char>(b);
-    ErrorTrap(call, DoorError{kErrDeviceIO, 0});  // returns only to retry
-  }
-}
-
 // The caller's side of one pass: every character waiting, up to a line end
 // or a backspace. Returns whether anything was read.
 bool TakeCallerText(Call& call) {
   bool took = false;
-  while (CallerWaiting(call)) {
+  for (;;) {
+    std::string key = ReadCallerByte(call);
+    if (key.empty()) return took;
     took = true;
-    std::string key(1, ReadCallerByte(call));
     if (key[0] == kEsc) return took;  // the caller cannot end the chat
     if (call.screen.CursorCol() > kWrapColumn && key == " ") key = "\r";
     if (key == "\r") {
@@ -48,7 +36,6 @@ bool TakeCallerText(Call& call) {
     unsigned char c = static_cast<unsigned char>(key[0]);
     if (c >= 32 && c <= 126) ShowCyan(call, key);
   }
-  return took;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "door/output.h"
 
+#include "door/caller_line.h"
 #include "door/door_error.h"
 #include "shell/error_trap.h"
 
@@ -18,7 +19,7 @@ void Coloured(Call& call, int fg, int bg, const char* ansi, std::string& text) {
 }  // namespace
 
 void WriteToCaller(Call& call, const std::string& bytes) {
-  if (call.cs.localMode != 0 || !call.portOpen || bytes.empty()) return;
+  if (!CallerLineOpen(call) || bytes.empty()) return;
   for (;;) {
     Status s = call.platform.serial.Write(bytes);
     if (s.ok()) return;

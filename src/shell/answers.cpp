@@ -5,10 +5,9 @@
 
 #include <cmath>
 
-#include "door/door_error.h"
+#include "door/caller_line.h"
 #include "door/output.h"
 #include "door/status_line.h"
-#include "shell/error_trap.h"
 #include "shell/hot_keys.h"
 #include "shell/time_limit.h"
 #include "text/text_util.h"
@@ -22,21 +21,6 @@ const char kIdleLimit[] = "3";  // minutes from the prompt to Enter
 constexpr double kIdleSeconds = 3 * 60;
 constexpr double kWarningSeconds = 120;
 constexpr double kPassWait = 0.1;  // longest sleep of a pass with no key
-
-bool CallerLineOpen(const Call& call) { return call.cs.localMode == 0 && call.portOpen; }
-
-// One byte from the caller's line, or "" when none is waiting. A device
-// error goes to the trap, which returns only to retry the read.
-std::string ReadCallerByte(Call& call) {
-  if (!CallerLineOpen(call) || call.platform.serial.BytesWaiting() <= 0) return {};
-  for (;;) {
-    unsigned char byte = 0;
-    Status s = call.platform.serial.ReadByte(&byte);
-    if (s.ok()) return std::string(1, static_cast<char>(byte));
-    ErrorTrap(call, DoorError{kErrDeviceIO, 0});
-    if (!CallerLineOpen(call) || call.platform.serial.BytesWaiting() <= 0) return {};
-  }
-}
 
 // Sleeps until a key may have arrived: one poll() over the console and the
 // caller's line, bounded by a short timeout so the clocks are still looked at.

@@ -1,5 +1,6 @@
 #include "shell/time_limit.h"
 
+#include "door/caller_line.h"
 #include "door/carrier.h"
 #include "door/output.h"
 #include "ledger/finish_call.h"
@@ -23,23 +24,16 @@ void ShowMinutesTag(Call& call) {
   }
 }
 
-namespace {
-
-// Only a remote call with its port open has a carrier to lose.
-bool RemoteLine(const Call& call) { return call.cs.localMode == 0 && call.portOpen; }
-
-}  // namespace
-
 bool CallHungUp(Call& call) {
   if (call.cs.callEnding != 0) return false;
-  if (!RemoteLine(call)) return call.platform.console.HangupRequested();
+  if (!CallerLineOpen(call)) return call.platform.console.HangupRequested();
   return !call.platform.serial.CarrierPresent();
 }
 
 void CheckCarrier(Call& call) {
   // A local call told to stop (the sysop's window closed, a kill) ends like
   // one whose time is up: finished at once, the record saved, nothing logged.
-  if (!RemoteLine(call)) {
+  if (!CallerLineOpen(call)) {
     if (call.cs.callEnding == 0 && call.platform.console.HangupRequested()) AbortCall(call);
     return;
   }

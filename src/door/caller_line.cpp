@@ -1,0 +1,19 @@
+#include "door/caller_line.h"
+
+#include "door/door_error.h"
+#include "shell/error_trap.h"
+
+namespace spelstak {
+
+bool CallerLineOpen(const Call& call) { return call.cs.localMode == 0 && call.portOpen; }
+
+std::string ReadCallerByte(Call& call) {
+  for (;;) {
+    if (!CallerLineOpen(call) || call.platform.serial.BytesWaiting() <= 0) return {};
+    unsigned char byte = 0;
+    if (call.platform.serial.ReadByte(&byte).ok()) return std::string(1, static_cast<char>(byte));
+    ErrorTrap(call, DoorError{kErrDeviceIO, 0});
+  }
+}
+
+}  // namespace spelstak

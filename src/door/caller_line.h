@@ -1,0 +1,19 @@
+// The caller's line as the door's operations see it: there is one on a remote
+// call once the serial port is open, and bytes are read from it here only.
+// Bytes go out through WriteToCaller (door/output.h).
+#pragma once
+
+#include <string>
+
+#include "shell/call.h"
+
+namespace spelstak {
+
+// A remote call (localMode 0) whose port is open.
+bool CallerLineOpen(const Call& call);
+
+// One byte the caller has sent, or "" when none is waiting or there is no
+// line. A device error goes to the error trap, which returns only to retry.
+std::string ReadCallerByte(Call& call);
+
+}  // namespace spelstak
