@@ -20,11 +20,10 @@ namespace {
 
 constexpr int kLastRow = CallTable::kRows - 1;  // rows 1-35 of each file are kept
 constexpr int kHighestComPort = 255;
-constexpr int kErrorLineFive = 5;   // a Sysop name line that cannot be rewritten
 
 // First character upper-cased, the rest lower-cased; an empty name is error 5.
 std::string NameCase(const std::string& line) {
-  if (line.empty()) throw DoorError{kErrorLineFive, 0};
+  if (line.empty()) throw DoorError{kErrEmptySysopName, 0};
   return UpperCase(line.substr(0, 1)) + LowerCase(line.substr(1));
 }
 

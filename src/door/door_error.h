@@ -8,8 +8,10 @@
 
 namespace spelstak {
 
-// Error numbers the trap knows by name; others get only the general lines.
+// The error numbers the door raises. The trap adds a message of its own for
+// 53, 57, 64 and 70; the others get only its general lines.
 enum ErrorNumber {
+  kErrEmptySysopName = 5,  // a sysop name line of the configuration is empty
   kErrFileNotFound = 53,
   kErrDeviceIO = 57,
   kErrDiskFull = 61,
