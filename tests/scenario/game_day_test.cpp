@@ -57,12 +57,6 @@ constexpr char kThreeWords[] = " 3 \r\n0,BANANA,Sysop\r\n1,APPLE,Sysop\r\n0,CHER
 
 bool Has(const std::string& sent, const std::string& part) { return sent.find(part) != std::string::npos; }
 
-int Count(const std::string& sent, const std::string& part) {
-  int n = 0;
-  for (size_t at = sent.find(part); at != std::string::npos; at = sent.find(part, at + 1)) ++n;
-  return n;
-}
-
 #define EXPECT_SENT(sent, part) EXPECT_TRUE(Has(sent, part)) << "missing: " << Escaped(part)
 #define EXPECT_NOT_SENT(sent, part) EXPECT_FALSE(Has(sent, part)) << "unexpected: " << Escaped(part)
 
@@ -115,12 +109,12 @@ TEST(GameDay, MissAndTheQuestionsToSeeTheWord) {
 TEST(GameDay, WrongLengthForcesTheSolveAndAnEmptyAnswerIsTooShort) {
   Game g(" 1 \r\n0,CRANE,Sysop\r\n");
   std::string sent = g.Play({"1", "", "0", "S", "cranes", "", "", "", "crane", "N"});
-  EXPECT_EQ(Count(sent, "You must now SOLVE the word"), 3);
+  EXPECT_EQ(Occurrences(sent, "You must now SOLVE the word"), 3);
   EXPECT_SENT(sent, "Thats Too MANY letters Jane\r\n\rPress [Enter] to continue... ");
   EXPECT_SENT(sent, "Thats not enough letters Jane\r\n\rPress [Enter] to continue... ");
   EXPECT_SENT(sent, "You are NOW playing for $ 220\r\n\r");
   EXPECT_SENT(sent, "There are -=>  2 Different letters left!");
-  EXPECT_EQ(Count(sent, "Your Choices Are"), 1);
+  EXPECT_EQ(Occurrences(sent, "Your Choices Are"), 1);
   EXPECT_NOT_SENT(sent, "Do another");  // words left lowered once for the word
   EXPECT_SENT(sent, "You now have $ 2720\r\n\r");
 }
@@ -128,7 +122,7 @@ TEST(GameDay, WrongLengthForcesTheSolveAndAnEmptyAnswerIsTooShort) {
 TEST(GameDay, EmptyAnswerToAChosenSolveGoesBackToTheMenu) {
   Game g(" 1 \r\n0,CRANE,Sysop\r\n");
   std::string sent = g.Play({"1", "", "0", "S", "", "q"});
-  EXPECT_EQ(Count(sent, "Your Choices Are"), 2);
+  EXPECT_EQ(Occurrences(sent, "Your Choices Are"), 2);
   EXPECT_SENT(sent, "There are -=>  5 Different letters left!");
 }
 
@@ -141,9 +135,9 @@ TEST(GameDay, MissThatGoesBankruptWithAWordLeft) {
   EXPECT_SENT(sent, "You lose $ 110\r\n\r");
   EXPECT_SENT(sent, "Too Bad You don't have enough left to see the word!!\r\n\rPress [Enter] to continue... ");
   EXPECT_NOT_SENT(sent, "Would you like to see the word");
-  EXPECT_EQ(Count(sent, "Looks like you went BANKRUPT on that one!!\r\n\r"
+  EXPECT_EQ(Occurrences(sent, "Looks like you went BANKRUPT on that one!!\r\n\r"
                         "Well you still have some words left\r\n\rPress [Enter] to continue... "), 2);
-  EXPECT_EQ(Count(sent, "Do another [Y/n] ? "), 2);
+  EXPECT_EQ(Occurrences(sent, "Do another [Y/n] ? "), 2);
   EXPECT_SENT(sent, "You have $ 0 In Your Bankroll");
   EXPECT_EQ(g.Money(), "0");
   EXPECT_SENT(sent, "Looks like you had a BAD day in the game Jane\r\n\rYou Lost $ 100\r\n\r");
@@ -173,7 +167,7 @@ TEST(GameDay, TurnMenuGuessesAndBets) {
   EXPECT_SENT(sent, "Please enter ONLY ONE letter with NO SPACES!!Press [Enter] to continue... ");
   EXPECT_SENT(sent, "Please only enter letters of the Alphabet!!Press [Enter] to continue... ");
   EXPECT_SENT(sent, "You already used this letter!!\r\n\rPress [Enter] to continue... ");
-  EXPECT_EQ(Count(sent, "Enter Your letter -=> "), 7);
+  EXPECT_EQ(Occurrences(sent, "Enter Your letter -=> "), 7);
   // The miss of Z: $ 2500 - 150; the vowel E at the prices of $ 2350: - 282 + 100.
   EXPECT_SENT(sent, "Your Bankroll is $ 2350\r\n\r");
   EXPECT_SENT(sent, "<G>uess a letter (Cost $ 141 Vowels Cost $ 282)");
@@ -197,9 +191,9 @@ TEST(GameDay, SideBetRefusalsInTheirOrder) {
   std::string sent = g.Play({"1", "", "20000", "", "6000", "", "-0.5", "", "150.9", "q"});
   const std::string money = std::string(18, ' ') + "You don't have that kind of money to BET!!!\r\n\rPress [Enter]";
   const std::string range = std::string(13, ' ') + "Your Bet must be from 0 to 5000!!! No More, No Less!!Press [Enter]";
-  EXPECT_EQ(Count(sent, money), 1);
-  EXPECT_EQ(Count(sent, range), 2);
-  EXPECT_EQ(Count(sent, "At  5 To 1 odds!!!"), 4);
+  EXPECT_EQ(Occurrences(sent, money), 1);
+  EXPECT_EQ(Occurrences(sent, range), 2);
+  EXPECT_EQ(Occurrences(sent, "At  5 To 1 odds!!!"), 4);
   EXPECT_SENT(sent, "Your Side Bet could win $ 750\r\n\r");
 }
 
@@ -213,7 +207,7 @@ TEST(GameDay, WordOfTwoLettersIsSolvedAtOnce) {
     if (!remote) continue;
     EXPECT_SENT(sent, "At  13 To 1 odds!!!");
     EXPECT_NOT_SENT(sent, "Your Choices Are");
-    EXPECT_EQ(Count(sent, "There are -=>  2 Different letters left!"), 1);
+    EXPECT_EQ(Occurrences(sent, "There are -=>  2 Different letters left!"), 1);
     EXPECT_SENT(sent, "You must now SOLVE the word -=>  \a.....\r\n\r");
   }
 }
@@ -224,7 +218,7 @@ TEST(GameDay, BuyingScreenRefusals) {
   Game g(words.c_str());
   std::string sent = g.Play({"0", "", "21", "", "2.5", "", "abc", "", "", "", "5 apples", ""});
   EXPECT_SENT(sent, "You can buy up to  20 words.\r\n\r\r\n\rHow many words would you like to play with today? <1 to 20>  ");
-  EXPECT_EQ(Count(sent, "Sorry You must pick a number between 1 and  20\r\n\rPress [Enter] to continue... "), 5);
+  EXPECT_EQ(Occurrences(sent, "Sorry You must pick a number between 1 and  20\r\n\rPress [Enter] to continue... "), 5);
   EXPECT_SENT(sent, "You have Purchased  5 words, for a total cost of $ 520\r\n\r");
   EXPECT_EQ(g.Money(), " 2084");
 }
@@ -234,7 +228,7 @@ TEST(GameDay, EmptyListRefusesEveryAnswer) {
   std::string sent = g.Play({"1", "", "0", ""});
   EXPECT_SENT(sent, "You can buy up to  0 words.");
   EXPECT_SENT(sent, "<1 to 0>  ");
-  EXPECT_EQ(Count(sent, "Sorry You must pick a number between 1 and  0"), 2);
+  EXPECT_EQ(Occurrences(sent, "Sorry You must pick a number between 1 and  0"), 2);
   EXPECT_NOT_SENT(sent, "You have Purchased");
   EXPECT_EQ(g.Money(), " 2604");
 }
@@ -250,7 +244,7 @@ TEST(GameDay, PurchaseCutToTheWordsThatCanBeDealt) {
     std::string sent = g.Play({c.buy, ""});
     EXPECT_SENT(sent, std::string("You can buy up to ") + (c.words == kThreeWords ? " 3" : " 2") + " words.");
     EXPECT_SENT(sent, c.bought);
-    EXPECT_EQ(Count(sent, "Sorry You must pick"), 0);
+    EXPECT_EQ(Occurrences(sent, "Sorry You must pick"), 0);
     EXPECT_SENT(sent, std::string("You now have $") + c.money + " Left");
   }
 }
@@ -294,10 +288,10 @@ TEST(GameDay, ThousandsOfRefusedAnswersInOneCall) {
   };
   std::string sent = g.PlayKeys(keys);
   EXPECT_LT(shallowest - deepest, 256u * 1024);
-  EXPECT_EQ(Count(sent, "Sorry You must pick a number between"), 1000);
-  EXPECT_EQ(Count(sent, "Your Bet must be from 0 to 5000"), 1000);
-  EXPECT_EQ(Count(sent, "Enter Your letter -=> "), 1001);
-  EXPECT_EQ(Count(sent, "Thats not a proper choice"), 2000);
+  EXPECT_EQ(Occurrences(sent, "Sorry You must pick a number between"), 1000);
+  EXPECT_EQ(Occurrences(sent, "Your Bet must be from 0 to 5000"), 1000);
+  EXPECT_EQ(Occurrences(sent, "Enter Your letter -=> "), 1001);
+  EXPECT_EQ(Occurrences(sent, "Thats not a proper choice"), 2000);
   EXPECT_SENT(sent, "Well what will you do?  q\r\n\r");
   EXPECT_SENT(sent, "You Lost $ 254\r\n\r");  // the word and the letter Z
 }

@@ -38,12 +38,6 @@ struct Offer {
   TestCall t;
 };
 
-int Count(const std::string& sent, const std::string& part) {
-  int n = 0;
-  for (size_t at = sent.find(part); at != std::string::npos; at = sent.find(part, at + 1)) ++n;
-  return n;
-}
-
 TEST(NewWord, RefusalsThenAnAcceptedWord) {
   Offer o(2500);
   std::string sent = o.Play({"y",
@@ -57,14 +51,14 @@ TEST(NewWord, RefusalsThenAnAcceptedWord) {
                              "A", ".....", "Y", "",          // nothing to guess
                              "A", "notebook", "N",           // not confirmed
                              "A", "notebook", "y", ""});
-  EXPECT_EQ(Count(sent, "OK..... The rules for adding a word are:\r\n\r"), 11);
-  EXPECT_EQ(Count(sent, "If you try to add a word that is already here you will be penalized$ 24\r\n\r"), 11);
-  EXPECT_EQ(Count(sent, "Sorry, Words with Spaces or Hyphens are not Allowed\r\n\rPress [Enter]"), 4);
-  EXPECT_EQ(Count(sent, "Sorry, words must be at least 5 letters long!\r\n\rPress [Enter]"), 2);
-  EXPECT_EQ(Count(sent, "Please respond with a Y or N !!\r\n\rPress [Enter]"), 1);
+  EXPECT_EQ(Occurrences(sent, "OK..... The rules for adding a word are:\r\n\r"), 11);
+  EXPECT_EQ(Occurrences(sent, "If you try to add a word that is already here you will be penalized$ 24\r\n\r"), 11);
+  EXPECT_EQ(Occurrences(sent, "Sorry, Words with Spaces or Hyphens are not Allowed\r\n\rPress [Enter]"), 4);
+  EXPECT_EQ(Occurrences(sent, "Sorry, words must be at least 5 letters long!\r\n\rPress [Enter]"), 2);
+  EXPECT_EQ(Occurrences(sent, "Please respond with a Y or N !!\r\n\rPress [Enter]"), 1);
   // The prompt an empty word left pending is not shown again.
-  EXPECT_EQ(Count(sent, "Enter your new word here ----=> "), 9);
-  EXPECT_EQ(Count(sent, "Have you spelled this word -=>  <=- correctly? (y/n)  Y\r\n\r"), 1);
+  EXPECT_EQ(Occurrences(sent, "Enter your new word here ----=> "), 9);
+  EXPECT_EQ(Occurrences(sent, "Have you spelled this word -=>  <=- correctly? (y/n)  Y\r\n\r"), 1);
   EXPECT_NE(sent.find("Have you spelled this word -=> NOTEBOOK <=- correctly? (y/n)  y\r\n\r"
                       "Looks like that word is ok. Hope you don't forget it Jane.\r\n\r"
                       "Looks like there are  6 different letters in that word!\r\n\r"
@@ -92,7 +86,7 @@ TEST(NewWord, DecliningLeavesTheFileAlone) {
   for (auto answers : {std::initializer_list<const char*>{"n"}, {"yes"}, {"Y", "q"}}) {
     Offer o(2500);
     std::string sent = o.Play(answers);
-    EXPECT_EQ(Count(sent, "OK..... The rules"), answers.size() == 2 ? 1 : 0);
+    EXPECT_EQ(Occurrences(sent, "OK..... The rules"), answers.size() == 2 ? 1 : 0);
     EXPECT_EQ(o.t.machine.files.files["SPELSTAK.dat"], kWords);
     EXPECT_EQ(o.t.call.ledger.CurrentPlayer.money, " 2500");
   }

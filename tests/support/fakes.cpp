@@ -161,6 +161,12 @@ Status FaultFileSystem::Append(const std::string& p, const std::string& d) {
   return target_.Append(p, d);
 }
 
+int Occurrences(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
 std::string Escaped(const std::string& bytes) {
   std::string out;
   for (unsigned char c : bytes) {

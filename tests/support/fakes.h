@@ -134,4 +134,7 @@ struct FakeMachine {
 // Escapes bytes for test messages: \e \r \n \a \xNN, printable as they are.
 std::string Escaped(const std::string& bytes);
 
+// How many times `part` stands in `text` (overlapping places counted).
+int Occurrences(const std::string& text, const std::string& part);
+
 }  // namespace spelstak

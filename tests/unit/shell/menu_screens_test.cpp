@@ -13,12 +13,6 @@ namespace {
 const std::string kLine = "\r\n\r";
 const std::string kPause = "Press [Enter] to continue... ";
 
-int Count(const std::string& text, const std::string& part) {
-  int n = 0;
-  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-  return n;
-}
-
 TEST(Welcome, FillsThePageAroundThePause) {
   TestCall t;
   t.CallerTypes("\r");
@@ -43,7 +37,7 @@ TEST(MainMenu, ChoicesTrimmedAndUpperCased) {
     TestCall t;
     t.CallerTypes(c.typed + "n\r");  // no final scores
     EXPECT_TRUE(t.Run(RunMainMenu));
-    EXPECT_EQ(Count(t.Sent(), "What will it be?"), c.menus);
+    EXPECT_EQ(Occurrences(t.Sent(), "What will it be?"), c.menus);
   }
 }
 
@@ -108,8 +102,8 @@ TEST(Instructions, PagesPromptsAndClosingPause) {
     t.CallerTypes(c.typed);
     EXPECT_FALSE(t.Run(ShowInstructions));
     std::string sent = t.Sent();
-    EXPECT_EQ(Count(sent, kPrompt), c.prompts);
-    EXPECT_EQ(Count(sent, kPause), c.pause ? 1 : 0);
+    EXPECT_EQ(Occurrences(sent, kPrompt), c.prompts);
+    EXPECT_EQ(Occurrences(sent, kPause), c.pause ? 1 : 0);
     if (c.lines > 0) {
       EXPECT_NE(sent.find("Line " + std::to_string(c.lastShown) + kLine), std::string::npos);
       EXPECT_EQ(sent.find("Line " + std::to_string(c.lastShown + 1) + kLine), std::string::npos);
