@@ -4,27 +4,18 @@
 // checked byte for byte, with the words and players files left behind.
 #include <gtest/gtest.h>
 
+#include "e2e/ansi_text.h"
 #include "e2e/door_process.h"
 #include "support/fakes.h"
 
 namespace spelstak {
 namespace {
 
-const std::string kReset = "\x1b[1;37;40m";
-
-std::string Ansi(const std::string& code, const std::string& text) { return "\x1b[" + code + text + kReset; }
-std::string Red(const std::string& t) { return Ansi("1;31;40m", t); }
-std::string Yellow(const std::string& t) { return Ansi("1;33;40m", t); }
-std::string Magenta(const std::string& t) { return Ansi("1;35;40m", t); }
-std::string Cyan(const std::string& t) { return Ansi("1;36;40m", t); }
-std::string Green(const std::string& t) { return Ansi("1;32;40m", t); }
-// EndLine: the pending text in bright white and the line end.
-std::string Line(const std::string& pending = "") { return kReset + pending + "\r\n\r" + kReset; }
 // ReadAnswer's blank prompt, the echo of the answer and the end of the answer.
 std::string Answer(const std::string& typed) {
   std::string s = kReset + " " + kReset;
   for (char c : typed) s += kReset + std::string(1, c) + kReset;
-  return s + Line();
+  return s + WhiteLine();
 }
 
 struct GameCall {
@@ -70,25 +61,25 @@ TEST(GameCall, AnsiCallerWinsWithABetAndAddsAWord) {
   Play({true,
         "\r\rB\r1\r\r0\rB\r500\rN\rbanana\rY\rA\rnotebook\rY\r\rN\r",
         {Magenta("You have Purchased ") + Yellow(" 1") + Magenta(" word, for a total cost of ") +
-             Yellow("$ 100") + Line(),
+             Yellow("$ 100") + WhiteLine(),
          Red("How much would like to place on a SIDE bet ?") + Yellow(" <0 - 5000> ") + Answer("0"),
-         Ansi("1;34;40m", "Well what will you do? ") + Answer("B") + Line() + Red("How much do you want to bet on your NEXT letter being right?") + Line() +
+         Ansi("1;34;40m", "Well what will you do? ") + Answer("B") + WhiteLine() + Red("How much do you want to bet on your NEXT letter being right?") + WhiteLine() +
              Yellow("( 144 to 5000) -=> ") + Answer("500"),
          kReset + "Enter Your letter -=>  " + kReset,
          // 2400 - 144 + 2 x 100, and the bet won: + 2 x 500.
-         Green("Your Bankroll is ") + Yellow("$ 3456") + Line(),
-         Red("There are -=> ") + Yellow(" 2") + Red(" Different letters left!") + Line() + Line() +
-             Magenta("\aYou must now SOLVE the word -=>  \a") + Red("..N.N.") + Line() +
+         Green("Your Bankroll is ") + Yellow("$ 3456") + WhiteLine(),
+         Red("There are -=> ") + Yellow(" 2") + Red(" Different letters left!") + WhiteLine() + WhiteLine() +
+             Magenta("\aYou must now SOLVE the word -=>  \a") + Red("..N.N.") + WhiteLine() +
              Yellow("\aWhat is this word ? ---------=> \a") + Answer("banana"),
-         Cyan("Looks like you got this one right!!") + Line() + Magenta("You now have ") + Yellow("$ 3667") +
-             Line(),
-         Green("Looks like you had a GOOD day here Jane") + Line() + Magenta("You managed to WIN!! ") +
-             Yellow("$ 1167") + Line(),
-         Red("If you try to add a word that is already here you will be penalized") + Yellow("$ 36") + Line(),
-         Line("Looks like that word is ok. Hope you don't forget it Jane.") + Magenta("Looks like there are ") +
-             Yellow(" 6") + Magenta(" different letters in that word!") + Line() +
-             Line("You get $ 2200 for that word!!") + Green("You leave the game today with ") +
-             Yellow("$ 5867") + Line()},
+         Cyan("Looks like you got this one right!!") + WhiteLine() + Magenta("You now have ") + Yellow("$ 3667") +
+             WhiteLine(),
+         Green("Looks like you had a GOOD day here Jane") + WhiteLine() + Magenta("You managed to WIN!! ") +
+             Yellow("$ 1167") + WhiteLine(),
+         Red("If you try to add a word that is already here you will be penalized") + Yellow("$ 36") + WhiteLine(),
+         WhiteLine("Looks like that word is ok. Hope you don't forget it Jane.") + Magenta("Looks like there are ") +
+             Yellow(" 6") + Magenta(" different letters in that word!") + WhiteLine() +
+             WhiteLine("You get $ 2200 for that word!!") + Green("You leave the game today with ") +
+             Yellow("$ 5867") + WhiteLine()},
         // The solve wrote " 1"; adding the word re-read it, as the reader does, without the blank.
         " 2 \r\n1,BANANA,John Smith\r\n0,NOTEBOOK,Jane Doe\r\n",
         " 5867,"});

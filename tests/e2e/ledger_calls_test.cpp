@@ -5,22 +5,13 @@
 // refusal, and the players file, day file and plain bulletin, byte for byte.
 #include <gtest/gtest.h>
 
+#include "e2e/ansi_text.h"
 #include "e2e/door_process.h"
 #include "support/fakes.h"
 
 namespace spelstak {
 namespace {
 
-const std::string kReset = "\x1b[1;37;40m";
-
-std::string Ansi(const std::string& code, const std::string& text) { return "\x1b[" + code + text + kReset; }
-std::string Red(const std::string& t) { return Ansi("1;31;40m", t); }
-std::string Cyan(const std::string& t) { return Ansi("1;36;40m", t); }
-std::string Green(const std::string& t) { return Ansi("1;32;40m", t); }
-std::string Yellow(const std::string& t) { return Ansi("1;33;40m", t); }
-std::string Blue(const std::string& t) { return Ansi("1;34;40m", t); }
-std::string White(const std::string& t) { return Ansi("1;37;40m", t); }
-std::string WhiteLine(const std::string& t = "") { return kReset + t + "\r\n\r" + kReset; }
 
 std::string Row(const std::string& name, const std::string& money, const std::string& date) {
   std::string line = name + ",";

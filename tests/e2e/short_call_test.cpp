@@ -4,19 +4,13 @@
 // and the exact closing messages at the very end, then exit status 0.
 #include <gtest/gtest.h>
 
+#include "e2e/ansi_text.h"
 #include "e2e/door_process.h"
 #include "support/fakes.h"
 
 namespace spelstak {
 namespace {
 
-const std::string kReset = "\x1b[1;37;40m";
-
-std::string Ansi(const std::string& code, const std::string& text) {
-  return "\x1b[" + code + text + kReset;
-}
-std::string White(const std::string& text) { return Ansi("1;37;40m", text); }
-std::string WhiteLine(const std::string& text = "") { return kReset + text + "\r\n\r" + kReset; }
 std::string Blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
 
 std::string WelcomeUpToThePause() {
