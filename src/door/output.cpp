@@ -71,10 +71,9 @@ void ShowWhiteLine(Call& call, std::string& text) {
 }
 
 void PadToCenter(Call& call, const std::string& text) {
-  int n = (79 - static_cast<int>(text.size()));
-  n = n >= 0 ? n / 2 : -1;
-  if (n < 0) return;
-  ShowWhite(call, std::string(static_cast<size_t>(n), ' '));
+  // A text wider than the line gets no blanks (and no colour code either).
+  if (text.size() > 79) return;
+  ShowWhite(call, std::string((79 - text.size()) / 2, ' '));
 }
 
 void EraseLastChar(Call& call) {
