@@ -24,17 +24,29 @@ void CheckDailyLimit(Call& call) {
     auto lock = LockDataDirectory(call);
     bool exists = false;
     std::string text = ReadDataFileIfAny(call, dayFile, &exists);
+    const std::string play = FieldText(caller, /*endsLine=*/true) + "\r\n";
     FieldReader reader(text);
     if (!text.empty() && !reader.NextField(&ledger.storedDate)) throw DoorError{kErrPastEndOfFile, 0};
     if (ledger.storedDate != today) {
       // A new day drops the old lines; the rewrite is atomic.
       ReplaceDataFile(call, dayFile, today + "\r\n");
+      AppendDataFile(call, dayFile, play);
     } else {
       std::string field;
       while (reader.NextField(&field))
         if (field == caller) ++ledger.PlaysToday;
+      std::string_view kept = DataFileText(text);
+      if (kept.size() == text.size() && (kept.back() == '\n' || kept.back() == '\r')) {
+        AppendDataFile(call, dayFile, play);
+      } else {
+        // An edited file without its last line end, or with an end-of-file
+        // mark, is rewritten: an append would run into its last name or land
+        // after the mark, where no reader sees it.
+        std::string whole(kept);
+        if (whole.back() != '\n' && whole.back() != '\r') whole += "\r\n";
+        ReplaceDataFile(call, dayFile, whole + play);
+      }
     }
-    AppendDataFile(call, dayFile, FieldText(caller, /*endsLine=*/true) + "\r\n");
     ++ledger.PlaysToday;
   }
   if (ledger.PlaysToday > NumericValue(setting)) RefuseExtraPlay(call);

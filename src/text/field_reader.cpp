@@ -11,6 +11,12 @@ bool IsTerminator(char c) { return c == ',' || IsLineEnd(c); }
 
 }  // namespace
 
+std::string_view DataFileText(std::string_view file) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (file.substr(0, kByteOrderMark.size()) == kByteOrderMark) file.remove_prefix(kByteOrderMark.size());
+  return file.substr(0, file.find('\x1A'));
+}
+
 void FieldReader::SkipToFieldStart() {
   while (pos_ < text_.size() && (text_[pos_] == ' ' || IsLineEnd(text_[pos_]))) ++pos_;
 }

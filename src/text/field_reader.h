@@ -8,6 +8,10 @@
 // comma or line end is skipped. Otherwise the field runs up to the next comma
 // or line end, which is consumed; trailing blanks are kept. "a,,b" holds
 // three fields, the middle one empty.
+//
+// Only the part of a file DataFileText gives is read: a UTF-8 byte-order mark
+// that a sysop's editor put in front is passed over, and a DOS end-of-file
+// mark (Ctrl-Z) ends the text, so neither becomes part of a field.
 #pragma once
 
 #include <string>
@@ -15,10 +19,14 @@
 
 namespace spelstak {
 
+// The readable part of a data file's bytes: after a leading UTF-8 byte-order
+// mark, up to the first Ctrl-Z (byte 26), which no field the door writes holds.
+std::string_view DataFileText(std::string_view file);
+
 class FieldReader {
  public:
   // The reader keeps a view: `text` must outlive it.
-  explicit FieldReader(std::string_view text) : text_(text) {}
+  explicit FieldReader(std::string_view text) : text_(DataFileText(text)) {}
 
   // Reads the next text field into *field. False (and *field empty) when
   // nothing but blanks and line ends is left: reading past the end of the

@@ -60,6 +60,28 @@ TEST(DailyLimit, AnotherDayStartsTheFileAfresh) {
   }
 }
 
+// Day files as a sysop's editor leaves them: the plays already in them are
+// counted, and the new play gets a line of its own that every reader sees.
+TEST(DailyLimit, HandEditedFileKeepsItsPlays) {
+  struct Case {
+    const char* before;
+    const char* after;
+  } cases[] = {
+      {"12-24-2026\nJane Doe\n", "12-24-2026\nJane Doe\nJane Doe\r\n"},
+      {"12-24-2026\r\nJane Doe", "12-24-2026\r\nJane Doe\r\nJane Doe\r\n"},
+      {"12-24-2026\r\nJane Doe\r\n\x1A", "12-24-2026\r\nJane Doe\r\nJane Doe\r\n"},
+      {"12-24-2026\r\nJane Doe\x1A", "12-24-2026\r\nJane Doe\r\nJane Doe\r\n"},
+      {"\xEF\xBB\xBF" "12-24-2026\r\nJane Doe\r\n", "12-24-2026\r\nJane Doe\r\nJane Doe\r\n"},
+  };
+  for (const Case& c : cases) {
+    std::map<std::string, std::string> files{{"SPELSTAK.DAY", c.before}};
+    Check check = RunCheck(files, "2");
+    EXPECT_EQ(check.plays, 2) << Escaped(c.before);
+    EXPECT_EQ(Escaped(files["SPELSTAK.DAY"]), Escaped(c.after));
+    EXPECT_TRUE(RunCheck(files, "2").refused) << Escaped(c.before);
+  }
+}
+
 TEST(DailyLimit, NoLimitNeverTouchesTheFile) {
   std::map<std::string, std::string> files;
   Check c = RunCheck(files, "U");

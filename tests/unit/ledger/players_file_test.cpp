@@ -77,6 +77,18 @@ TEST(PlayersFile, CountOfZeroIsSeededAgain) {
   EXPECT_EQ(t.call.ledger.table.PlayerCount, 2);
 }
 
+// An editor's byte-order mark in front of the count must not read as a count
+// of 0, which would seed the file again and lose every player.
+TEST(PlayersFile, ByteOrderMarkInFrontKeepsThePlayers) {
+  TestCall t;
+  t.machine.files.files["SPELSTAK.PLY"] =
+      "\xEF\xBB\xBF 1 \r\nOld Best,  9000,  01-02-2025\r\nOld Champ,  8000,  11-30-2026\r\n"
+      "Jane Doe,  3000,  12-24-2026\r\n\x1A";
+  ASSERT_FALSE(t.Run([](Call& call) { LoadPlayersAtStartUp(call); }));
+  EXPECT_EQ(t.call.ledger.table.BestEver.name, "Old Best");
+  EXPECT_EQ(Names(t.call.ledger.table), (std::vector<std::string>{"Jane Doe"}));
+}
+
 TEST(PlayersFile, ReadingRunsPastTheEndWhenTheCountIsTooLarge) {
   for (const char* text : {" 3 \r\nA,0,12-01-2026\r\nB,0,12-01-2026\r\nC,0,12-01-2026\r\nD,0,12-01-2026\r\n",
                            " 1000000000 \r\nA,0,12-01-2026\r\nB,0,12-01-2026\r\n", "\r\n"}) {

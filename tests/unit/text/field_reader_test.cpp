@@ -40,6 +40,12 @@ TEST(FieldReader, FieldTable) {
       {"mid\"quote,x", {"mid\"quote", "x"}},
       {"one\r\n\r\ntwo", {"one", "two"}},  // blank lines are skipped
       {"WORD,\r\n", {"WORD"}},              // short line
+      // An editor's byte-order mark in front, a DOS end-of-file mark behind.
+      {"\xEF\xBB\xBF 2 \r\nA,B\r\n", {"2 ", "A", "B"}},
+      {"A,B\r\n\x1A", {"A", "B"}},
+      {"A,B\x1A,C\r\nD\r\n", {"A", "B"}},
+      {"\"open\x1A\",x", {"open"}},
+      {"A\xEF\xBB\xBF", {"A\xEF\xBB\xBF"}},  // only a leading mark is one
   };
   for (const Case& c : cases) EXPECT_EQ(AllFields(c.text), c.fields) << '"' << c.text << '"';
 }
