@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace spelstak::e2e {
@@ -30,6 +31,26 @@ class DoorProcess {
   DoorProcess() {
     char pattern[] = "/tmp/spelstak-e2e-XXXXXX";
     dir_ = ::mkdtemp(pattern) ? pattern : "";
+    OpenLine();
+  }
+  // Another node of a multi-line board: a line of its own in the data
+  // directory `sharedDir` of a first DoorProcess, which removes it.
+  explicit DoorProcess(std::string sharedDir) : dir_(std::move(sharedDir)), ownsDir_(false) { OpenLine(); }
+  ~DoorProcess() {
+    if (pid_ > 0) {
+      ::kill(pid_, SIGKILL);
+      ::waitpid(pid_, nullptr, 0);
+    }
+    if (master_ >= 0) ::close(master_);
+    if (slave_ >= 0) ::close(slave_);
+    std::error_code ec;
+    if (ownsDir_ && !dir_.empty()) std::filesystem::remove_all(dir_, ec);
+  }
+  DoorProcess(const DoorProcess&) = delete;
+  DoorProcess& operator=(const DoorProcess&) = delete;
+
+ private:
+  void OpenLine() {
     char name[256] = {};
     if (::openpty(&master_, &slave_, name, nullptr, nullptr) == 0) {
       slaveName_ = name;
@@ -39,19 +60,8 @@ class DoorProcess {
       ::tcsetattr(slave_, TCSANOW, &t);
     }
   }
-  ~DoorProcess() {
-    if (pid_ > 0) {
-      ::kill(pid_, SIGKILL);
-      ::waitpid(pid_, nullptr, 0);
-    }
-    if (master_ >= 0) ::close(master_);
-    if (slave_ >= 0) ::close(slave_);
-    std::error_code ec;
-    if (!dir_.empty()) std::filesystem::remove_all(dir_, ec);
-  }
-  DoorProcess(const DoorProcess&) = delete;
-  DoorProcess& operator=(const DoorProcess&) = delete;
 
+ public:
   bool Ready() const { return !dir_.empty() && master_ >= 0; }
   const std::string& Dir() const { return dir_; }
   const std::string& SlaveName() const { return slaveName_; }
@@ -148,6 +158,7 @@ class DoorProcess {
   }
 
   std::string dir_;
+  bool ownsDir_ = true;
   std::string slaveName_;
   int master_ = -1;
   int slave_ = -1;
