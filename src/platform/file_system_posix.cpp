@@ -27,17 +27,22 @@ class PosixLock : public FileLock {
   int fd_;
 };
 
-Status WriteAll(int fd, const std::string& data, const std::string& path) {
+// Writes all of `data`; *written (when given) is how much went out, all or
+// the part before a failure.
+Status WriteAll(int fd, const std::string& data, const std::string& path, size_t* written = nullptr) {
   size_t done = 0;
+  Status result = Status::Ok();
   while (done < data.size()) {
     ssize_t n = ::write(fd, data.data() + done, data.size() - done);
     if (n < 0) {
       if (errno == EINTR) continue;
-      return Status::Error(errno, "write", path);
+      result = Status::Error(errno, "write", path);
+      break;
     }
     done += static_cast<size_t>(n);
   }
-  return Status::Ok();
+  if (written) *written = done;
+  return result;
 }
 
 Status SyncAndClose(int fd, const std::string& path) {
@@ -150,8 +155,19 @@ class PosixFileSystem : public FileSystem {
   Status Append(const std::string& path, const std::string& data) override {
     int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0) return Status::Error(errno, "open", path);
-    Status s = WriteAll(fd, data, path);
+    struct stat before;
+    bool sized = ::fstat(fd, &before) == 0;
+    size_t written = 0;
+    Status s = WriteAll(fd, data, path, &written);
     if (!s.ok()) {
+      // A full disk can take part of the line: take it back, so the next
+      // append starts a line of its own instead of running into a torn one.
+      // Only when the file is just as this write left it: never cut another
+      // process's append.
+      struct stat after;
+      if (sized && written > 0 && ::fstat(fd, &after) == 0 &&
+          after.st_size == before.st_size + static_cast<off_t>(written))
+        (void)::ftruncate(fd, before.st_size);
       ::close(fd);
       return s;
     }

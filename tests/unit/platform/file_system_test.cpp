@@ -5,6 +5,8 @@
 #include "platform/file_system.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -139,6 +141,32 @@ TEST(PosixFileSystem, FailedRewriteStepLeavesOldFileAndNoTemporary) {
     EXPECT_EQ(ReadOrMissing(*fs, path), "old");
     EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"SPELSTAK.DAY"});
   }
+}
+
+// A disk that fills up in the middle of an append (here a file-size limit in
+// a child process, which cuts the write short the same way) leaves the file as
+// it was: no torn line for the next append to run into.
+TEST(PosixFileSystem, AppendCutShortLeavesNoPartOfIt) {
+  TempDir dir;
+  auto fs = NewPosixFileSystem();
+  const std::string path = dir / "SPELSTAK.DAY";
+  ASSERT_TRUE(fs->ReplaceAtomically(path, "12-24-2026\r\n").ok());
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = 16;
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(2);
+    auto childFs = NewPosixFileSystem();
+    ::_exit(childFs->Append(path, "Jane Doe\r\n").ok() ? 1 : 0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the append was not refused";
+  EXPECT_EQ(ReadOrMissing(*fs, path), "12-24-2026\r\n");
 }
 
 TEST(PosixFileSystem, RewriteKeepsPermissionsAndReportsAMissingDirectory) {
