@@ -114,6 +114,9 @@ class PosixFileSystem : public FileSystem {
   }
 
   Status ReplaceAtomically(const std::string& path, const std::string& contents) override {
+    // A file the door may not write (a sysop's read-only words file) is
+    // refused as opening it for output would be, not replaced by the rename.
+    if (::access(path.c_str(), W_OK) != 0 && errno == EACCES) return Status::Error(EACCES, "open", path);
     std::string temp;
     int fd = -1;
     // The temporary's name is unique to this process; a name left behind by

@@ -185,6 +185,30 @@ TEST(PosixFileSystem, RewriteKeepsPermissionsAndReportsAMissingDirectory) {
   EXPECT_FALSE(fs->Append(dir / "no/such/LOG", "x").ok());
 }
 
+// A read-only file is refused, not renamed over. Root may write any file, so
+// the check runs in a child that has given up root when the test has it.
+TEST(PosixFileSystem, ReadOnlyFileIsRefusedNotReplaced) {
+  TempDir dir;
+  const std::string path = dir / "SPELSTAK.dat";
+  auto fs = NewPosixFileSystem();
+  ASSERT_TRUE(fs->ReplaceAtomically(path, "old").ok());
+  ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+  ASSERT_EQ(::chmod(dir.path().c_str(), 0777), 0);
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (::geteuid() == 0 && ::setuid(65534) != 0) ::_exit(2);
+    Status s = NewPosixFileSystem()->ReplaceAtomically(path, "new");
+    ::_exit(s.err == EACCES ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  std::string got;
+  ASSERT_TRUE(fs->ReadWhole(path, &got).ok());
+  EXPECT_EQ(got, "old");
+}
+
 // Another process sees the lock while it is held and gets it once it is
 // released; the child reports by exit status.
 TEST(PosixFileSystem, LockExcludesAnotherProcessUntilReleased) {
