@@ -26,7 +26,8 @@ std::string LogLine(Call& call, const DoorError& error) {
 bool ReportAndLog(Call& call, const DoorError& error) {
   TrapState& trap = call.trap;
   ShowWhiteLine(call, "Please notify SYSOP of Program failure in " + call.cs.title);
-  ShowWhiteLine(call, "Error" + NumberText(error.number) + " in line" + NumberText(error.location));
+  // "Error " and " in line " each meet a number text's sign blank: two blanks.
+  ShowWhiteLine(call, "Error " + NumberText(error.number) + " in line " + NumberText(error.location));
   if (error.number == kErrDeviceIO) {
     ++trap.deviceErrorCount;
     ShowWhiteLine(call, "Device Error Correction Attempt #" + NumberText(trap.deviceErrorCount));

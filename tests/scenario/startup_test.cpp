@@ -36,7 +36,7 @@ TEST(StartUp, MissingConfigurationFileIsReportedLocally) {
   EXPECT_EQ(RunDoor(m.platform, "LOCAL"), 1);
   const ScreenModel& s = m.console.lastRendered;
   const char* rows[] = {"Please notify SYSOP of Program failure in Spellstake",
-                        "Error 53 in line 0",
+                        "Error  53 in line  0",
                         "File not found",
                         "Closing the Spellstake DOOR . . .",
                         "Returning to .",

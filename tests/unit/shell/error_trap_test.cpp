@@ -33,7 +33,7 @@ TEST(ErrorTrap, KnownAndOtherNumbers) {
     EXPECT_EQ(t.closedStatus, 1);
     std::string n = std::to_string(c.error.number), loc = std::to_string(c.error.location);
     EXPECT_EQ(t.Sent(), "Please notify SYSOP of Program failure in Spellstake\r\n\r"
-                        "Error " + n + " in line " + loc + "\r\n\r" + c.extra + kClosing);
+                        "Error  " + n + " in line  " + loc + "\r\n\r" + c.extra + kClosing);
     EXPECT_EQ(t.machine.files.files["SPELSTAK.ERR"],
               "earlier line\r\nSpellstake ERROR " + n + " at line " + loc +
                   " on 12-24-2026 at 12:00:00\r\n");
@@ -48,7 +48,7 @@ TEST(ErrorTrap, NineDeviceErrorsRetriedTheTenthEnds) {
     t.machine.serial.failWrites = 1;
     ASSERT_FALSE(t.Run([](Call& call) { ShowRed(call, "X"); }));
     EXPECT_EQ(t.Sent(), "Please notify SYSOP of Program failure in Spellstake\r\n\r"
-                        "Error 57 in line 0\r\n\r"
+                        "Error  57 in line  0\r\n\r"
                         "Device Error Correction Attempt # " + std::to_string(attempt) +
                             "\r\n\rX");
   }
@@ -61,7 +61,7 @@ TEST(ErrorTrap, NineDeviceErrorsRetriedTheTenthEnds) {
   ASSERT_TRUE(t.Run([](Call& call) { ShowRed(call, "X"); }));
   EXPECT_EQ(t.closedStatus, 1);
   EXPECT_EQ(t.Sent(), std::string("Please notify SYSOP of Program failure in Spellstake\r\n\r"
-                                  "Error 57 in line 0\r\n\r"
+                                  "Error  57 in line  0\r\n\r"
                                   "Device Error Correction Attempt # 10\r\n\r"
                                   "I/O Error In Comm Port \r\n\r") + kClosing);
   EXPECT_EQ(t.machine.files.files["SPELSTAK.ERR"],
