@@ -212,6 +212,56 @@ TEST(GameDay, WordOfTwoLettersIsSolvedAtOnce) {
   }
 }
 
+// A word of one letter is never forced: guessing it leaves 0 letters and the
+// menu. An empty answer to the chosen solve then counts as too short, so the
+// forced state pays for 2 letters instead of $ 0.
+TEST(GameDay, FullyRevealedWordSolvedAfterAnEmptyAnswerPaysForTwoLetters) {
+  Game g(" 1 \r\n0,AAAAA,Sysop\r\n");
+  std::string sent = g.Play({"1", "", "0", "G", "a", "S", "", "", "aaaaa", "N", "N"});
+  EXPECT_EQ(Occurrences(sent, "Your Choices Are"), 2);
+  EXPECT_SENT(sent, "You are NOW playing for $ 0\r\n\r");
+  EXPECT_SENT(sent, "There are -=>  0 Different letters left!");
+  EXPECT_SENT(sent, "Thats not enough letters Jane\r\n\rPress [Enter] to continue... ");
+  // 2500 - 300 + 5 x 100 = 2700 at the menu (word $ 108), then floor(2 x 1.1 x 108).
+  EXPECT_SENT(sent, "You are NOW playing for $ 237\r\n\r");
+  EXPECT_SENT(sent, "You now have $ 2937\r\n\r");
+  EXPECT_EQ(g.WordsFile(), " 1 \r\n 1,AAAAA,Sysop\r\n");
+}
+
+// How the day ends: every bought word played without a question after the
+// last; the starting money shows no result lines; q to the see-word question
+// on the last word skips the offer to add a word.
+TEST(GameDay, EndsOfTheDay) {
+  struct Case {
+    const char* name;
+    const char* words;
+    const char* startMoney;
+    std::initializer_list<const char*> answers;
+    int anotherQuestions;
+    const char* result;  // nullptr: no result lines
+    bool offer;
+  };
+  for (const Case& c : {
+           Case{"both words solved", kThreeWords, " 2604",
+                {"2", "", "0", "S", "banana", "Y", "0", "S", "cherry", "N", "N"}, 1,
+                "Looks like you had a GOOD day here Jane", true},
+           Case{"equal money", " 1 \r\n0,CRANE,Sysop\r\n", " 24", {"1", "", "0", "Q", "N"}, 0, nullptr, false},
+           Case{"q to see the word", " 1 \r\n0,CRANE,Sysop\r\n", " 2604", {"1", "", "0", "S", "xxxxx", "q", "N"}, 0,
+                "Looks like you had a BAD day in the game Jane", false}}) {
+    SCOPED_TRACE(c.name);
+    Game g(c.words);
+    g.t.call.ledger.StartOfCallCopy.money = c.startMoney;
+    std::string sent = g.Play(c.answers);
+    EXPECT_EQ(Occurrences(sent, "Do another [Y/n] ? "), c.anotherQuestions);
+    if (c.result)
+      EXPECT_SENT(sent, c.result);
+    else
+      EXPECT_NOT_SENT(sent, "Looks like you had");
+    EXPECT_EQ(Has(sent, "Now is your chance to add a word of your own"), c.offer);
+    EXPECT_SENT(sent, "Would you like to see the FINAL scores");
+  }
+}
+
 TEST(GameDay, BuyingScreenRefusals) {
   std::string words = " 25 \r\n";
   for (char c = 'A'; c < 'A' + 25; ++c) words += std::string("0,WORD") + c + ",Sysop\r\n";
