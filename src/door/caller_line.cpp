@@ -11,7 +11,11 @@ std::string ReadCallerByte(Call& call) {
   for (;;) {
     if (!CallerLineOpen(call) || call.platform.serial.BytesWaiting() <= 0) return {};
     unsigned char byte = 0;
-    if (call.platform.serial.ReadByte(&byte).ok()) return std::string(1, static_cast<char>(byte));
+    if (call.platform.serial.ReadByte(&byte).ok()) {
+      // Today's terminals send DEL for the Backspace key: it erases as 8 does.
+      if (byte == 127) byte = 8;
+      return std::string(1, static_cast<char>(byte));
+    }
     ErrorTrap(call, DoorError{kErrDeviceIO, 0});
   }
 }

@@ -13,7 +13,7 @@ namespace spelstak {
 bool CallerLineOpen(const Call& call);
 
 // One byte the caller has sent, or "" when none is waiting or there is no
-// line. A device error goes to the error trap, which returns only to retry.
+// line; DEL (127) comes as backspace (8). A device error goes to the error trap, which returns only to retry.
 std::string ReadCallerByte(Call& call);
 
 }  // namespace spelstak

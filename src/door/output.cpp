@@ -84,7 +84,8 @@ void EraseLastChar(Call& call) {
 void ClearScreen(Call& call) {
   CallState& cs = call.cs;
   call.screen.ClearWindow();
-  cs.ansiCode = "2J";
+  // Erasing leaves the cursor where it was on many terminals: home it too.
+  cs.ansiCode = "2J\x1b[H";
   cs.outText.clear();
   if (cs.ansiMode == 0 && cs.localMode != 1) cs.outText = "\n\n\n";
   cs.lineCount = 0;

@@ -8,6 +8,8 @@
 namespace spelstak {
 
 inline const std::string kReset = "\x1b[1;37;40m";
+// ClearScreen: erase, cursor home, bright white.
+inline const std::string kClear = "\x1b[2J\x1b[H" + kReset;
 
 inline std::string Ansi(const std::string& code, const std::string& text) { return "\x1b[" + code + text + kReset; }
 inline std::string White(const std::string& t) { return Ansi("1;37;40m", t); }

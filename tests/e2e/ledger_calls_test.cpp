@@ -74,7 +74,7 @@ TEST_F(LedgerCalls, SeedJoinReturnAndRefuse) {
   const std::string seeded = " 2 \r\n" + Row("Position Open", "0", today) + Row("Position Open", "0", today) +
                              Row("Sysop", "2500", today) + Row("Jane Doe", "2500", today);
   EXPECT_EQ(Escaped(door.ReadFile("SPELSTAK.PLY")), Escaped(seeded));
-  std::string stats = "\x1b[2J" + kReset + White("") + Red(" Your statistics are:") + WhiteLine() +
+  std::string stats = kClear + White("") + Red(" Your statistics are:") + WhiteLine() +
                       White("Name ------------=> ") + Cyan("Jane Doe") + WhiteLine() +
                       Red("Money -----------=> ") + Cyan("$2500") + WhiteLine() +
                       Blue("Last Played -----=> ") + Cyan(today) + WhiteLine(" Today !") +

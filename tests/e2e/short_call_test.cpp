@@ -14,7 +14,7 @@ namespace {
 std::string Blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
 
 std::string WelcomeUpToThePause() {
-  std::string s = "\x1b[2J" + kReset;
+  std::string s = kClear;
   for (int i = 0; i < 4; ++i) s += WhiteLine();
   s += White(Blanks(29)) + Ansi("1;31;40m", "Welcome to Spellstake") + WhiteLine();
   s += White(Blanks(35)) + Ansi("1;35;40m", "Ver. 3.0") + WhiteLine();

@@ -38,8 +38,8 @@ TEST(Chat, BothSidesInTheirColoursUntilTheSysopsEsc) {
 
 TEST(Chat, EditingWrapAndDroppedBytes) {
   TestCall t;
-  // Backspace, then bytes the caller may not send, then a wrap past column 72.
-  t.CallerTypes("ab\b\x01\x7f\xff" "c" + std::string(70, 'x') + " y\r" + "z");
+  // Backspace and DEL, then bytes the caller may not send, then a wrap past column 72.
+  t.CallerTypes("ab\b\x01\x7f\xff" "ac" + std::string(70, 'x') + " y\r" + "z");
   int waits = 0;
   t.machine.clock.onWait = [&](FakeClock&) {
     if (++waits == 1) t.machine.console.Type("\bk\r" + kEsc);
@@ -48,7 +48,7 @@ TEST(Chat, EditingWrapAndDroppedBytes) {
 
   std::string sent = t.Sent();
   std::string body = sent.substr(2 * kLine.size() + 19 + kLine.size());
-  EXPECT_EQ(Escaped(body), Escaped("ab\b \bc" + std::string(70, 'x') + kLine + kLine + "y" + kLine +
+  EXPECT_EQ(Escaped(body), Escaped("ab\b \b\b \bac" + std::string(70, 'x') + kLine + kLine + "y" + kLine +
                                    kLine + "z" + "\b \bk" + kLine + kLine + kLine +
                                    "<Chat Mode Ended>" + kLine));
   const ScreenModel& s = t.call.screen;

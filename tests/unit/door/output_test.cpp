@@ -116,7 +116,7 @@ TEST(Output, ClearScreen) {
   ansi.call.cs.lineCount = 9;
   ansi.Sent();
   ClearScreen(ansi.call);
-  EXPECT_EQ(Escaped(ansi.Sent()), "\\e[2J\\e[1;37;40m");
+  EXPECT_EQ(Escaped(ansi.Sent()), "\\e[2J\\e[H\\e[1;37;40m");
   EXPECT_EQ(ansi.call.screen.RowTrimmed(1), "");
   EXPECT_EQ(ansi.call.screen.CursorRow(), 1);
   EXPECT_EQ(ansi.call.cs.lineCount, 0);

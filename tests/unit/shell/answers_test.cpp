@@ -25,8 +25,8 @@ TEST(ReadAnswer, EditsEchoesAndTrims) {
       {"blanks only", "   \r", "", "    \\r\\n\\r"},
       {"backspace and code 7 erase; on empty nothing", std::string("\bab\b\ac\r"), "c",
        " ab\\b \\b\\b \\bc\\r\\n\\r"},
-      {"control codes ignored, 127 and 255 kept", std::string("x\x1b\x01\x7f\xff\r", 6),
-       "x\x7f\xff", " x\\x7F\\xFF\\r\\n\\r"},
+      {"DEL erases as backspace does", "5\x7f" "2\r", "2", " 5\\b \\b2\\r\\n\\r"},
+      {"control codes ignored, 255 kept", std::string("x\x1b\x01\xff\r", 5), "x\xff", " x\\xFF\\r\\n\\r"},
       {"NUL ignored", std::string("\0q\r", 3), "q", " q\\r\\n\\r"},
   };
   for (const auto& c : cases) {
