@@ -1,8 +1,12 @@
 // The built door as a child process for end-to-end tests: its own temporary
-// data directory, COM port 1 on a pseudo-terminal whose master side the test
-// holds (SPELSTAK_COM1 = the slave), stdin and stdout not terminals (so the
-// console is headless). Reads wait against a deadline, never a fixed sleep;
-// the destructor kills a child still running and removes the directory.
+// data directory (or another node's), COM port 1 on a pseudo-terminal whose
+// master side the test holds (SPELSTAK_COM1 = the slave), and the sysop's
+// console either headless (stdin and stdout on /dev/null) or on a second
+// pseudo-terminal of 80x25 with TERM=xterm, drawn by curses. The child's
+// stderr goes to a file of its own, outside the data directory. Reads wait
+// against a deadline, never a fixed sleep, and always drain both lines so the
+// door never blocks writing to one; the destructor kills a child still
+// running and removes what the harness made.
 #pragma once
 
 #include <fcntl.h>
@@ -24,103 +28,121 @@
 
 namespace spelstak::e2e {
 
+struct DoorOptions {
+  // The data directory of a first DoorProcess (another node of the board,
+  // which removes it); empty: a fresh directory of its own.
+  std::string sharedDir = {};
+  // COM 1 on a pseudo-terminal named by SPELSTAK_COM1; false: no line at all.
+  bool callerLine = true;
+  // stdin/stdout on a pseudo-terminal the test reads (curses draws there,
+  // the child is a session leader as under a terminal); false: headless.
+  bool consoleOnTerminal = false;
+  // Further environment variables set in the child (e.g. SPELSTAK_COM12=stdio).
+  std::vector<std::pair<std::string, std::string>> environment = {};
+};
+
 class DoorProcess {
  public:
   using Clock = std::chrono::steady_clock;
 
-  DoorProcess() {
-    char pattern[] = "/tmp/spelstak-e2e-XXXXXX";
-    dir_ = ::mkdtemp(pattern) ? pattern : "";
-    OpenLine();
+  explicit DoorProcess(DoorOptions options = {}) : options_(std::move(options)) {
+    if (options_.sharedDir.empty()) {
+      char pattern[] = "/tmp/spelstak-e2e-XXXXXX";
+      dir_ = ::mkdtemp(pattern) ? pattern : "";
+    } else {
+      dir_ = options_.sharedDir;
+      ownsDir_ = false;
+    }
+    char stderrPattern[] = "/tmp/spelstak-e2e-stderr-XXXXXX";
+    int fd = ::mkstemp(stderrPattern);
+    if (fd >= 0) {
+      ::close(fd);
+      stderrPath_ = stderrPattern;
+    }
+    if (options_.callerLine) OpenPty(&lineMaster_, &lineSlave_, &slaveName_, nullptr);
+    if (options_.consoleOnTerminal) {
+      winsize size{25, 80, 0, 0};
+      OpenPty(&consoleMaster_, &consoleSlave_, nullptr, &size);
+    }
   }
   // Another node of a multi-line board: a line of its own in the data
   // directory `sharedDir` of a first DoorProcess, which removes it.
-  explicit DoorProcess(std::string sharedDir) : dir_(std::move(sharedDir)), ownsDir_(false) { OpenLine(); }
+  explicit DoorProcess(std::string sharedDir) : DoorProcess(DoorOptions{.sharedDir = std::move(sharedDir)}) {}
+
   ~DoorProcess() {
     if (pid_ > 0) {
       ::kill(pid_, SIGKILL);
       ::waitpid(pid_, nullptr, 0);
     }
-    if (master_ >= 0) ::close(master_);
-    if (slave_ >= 0) ::close(slave_);
+    for (int fd : {lineMaster_, lineSlave_, consoleMaster_, consoleSlave_})
+      if (fd >= 0) ::close(fd);
     std::error_code ec;
     if (ownsDir_ && !dir_.empty()) std::filesystem::remove_all(dir_, ec);
+    if (!stderrPath_.empty()) std::filesystem::remove(stderrPath_, ec);
   }
   DoorProcess(const DoorProcess&) = delete;
   DoorProcess& operator=(const DoorProcess&) = delete;
 
- private:
-  void OpenLine() {
-    char name[256] = {};
-    if (::openpty(&master_, &slave_, name, nullptr, nullptr) == 0) {
-      slaveName_ = name;
-      termios t{};
-      ::tcgetattr(slave_, &t);
-      ::cfmakeraw(&t);
-      ::tcsetattr(slave_, TCSANOW, &t);
-    }
+  bool Ready() const {
+    return !dir_.empty() && !stderrPath_.empty() && (!options_.callerLine || lineMaster_ >= 0) &&
+           (!options_.consoleOnTerminal || consoleMaster_ >= 0);
   }
-
- public:
-  bool Ready() const { return !dir_.empty() && master_ >= 0; }
   const std::string& Dir() const { return dir_; }
+  std::string Path(const std::string& name) const { return dir_ + "/" + name; }
   const std::string& SlaveName() const { return slaveName_; }
+  bool Running() const { return pid_ > 0; }
 
   void WriteFile(const std::string& name, const std::string& bytes) const {
-    std::ofstream(dir_ + "/" + name, std::ios::binary) << bytes;
+    std::ofstream(Path(name), std::ios::binary) << bytes;
   }
-  std::string ReadFile(const std::string& name) const {
-    std::ifstream in(dir_ + "/" + name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+  std::string ReadFile(const std::string& name) const { return ReadPath(Path(name)); }
+  bool FileExists(const std::string& name) const { return std::filesystem::exists(Path(name)); }
+  // What the child wrote on stderr in its last run.
+  std::string Stderr() const { return ReadPath(stderrPath_); }
+
+  // The console terminal's settings as the test sees them (false: none).
+  bool ConsoleSettings(termios* settings) const {
+    return consoleSlave_ >= 0 && ::tcgetattr(consoleSlave_, settings) == 0;
   }
 
-  // Starts `binary` with `args` in the data directory.
+  // Starts `binary` with `args` in the data directory. A DoorProcess may run
+  // its door again once the last run has ended.
   bool Start(const std::string& binary, const std::vector<std::string>& args) {
     pid_ = ::fork();
     if (pid_ < 0) return false;
-    if (pid_ == 0) {
-      if (::chdir(dir_.c_str()) != 0) ::_exit(126);
-      ::setenv("SPELSTAK_COM1", slaveName_.c_str(), 1);
-      int devnull = ::open("/dev/null", O_RDWR);
-      ::dup2(devnull, 0);
-      ::dup2(devnull, 1);
-      ::dup2(devnull, 2);
-      ::close(master_);
-      ::close(slave_);
-      std::vector<char*> argv{const_cast<char*>(binary.c_str())};
-      for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-      argv.push_back(nullptr);
-      ::execv(binary.c_str(), argv.data());
-      ::_exit(127);
-    }
+    if (pid_ == 0) RunChild(binary, args);
     return true;
   }
+
+  // Sets an environment variable for the runs that follow.
+  void SetEnvironment(const std::string& name, const std::string& value) {
+    options_.environment.emplace_back(name, value);
+  }
+
+  // Sends the running door a signal (a hang-up, a kill).
+  bool Signal(int signal) const { return pid_ > 0 && ::kill(pid_, signal) == 0; }
 
   // The caller types.
-  void Send(const std::string& bytes) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-      ssize_t n = ::write(master_, bytes.data() + done, bytes.size() - done);
-      if (n <= 0) return;
-      done += static_cast<size_t>(n);
-    }
-  }
+  void Send(const std::string& bytes) { WriteAll(lineMaster_, bytes); }
+  // The sysop types on the console terminal.
+  void SendConsole(const std::string& bytes) { WriteAll(consoleMaster_, bytes); }
 
-  // Reads what arrives until `text` has been received after position `from`
-  // (true) or the deadline passes (false).
+  // Reads what arrives until `text` has been received by the caller after
+  // position `from` (true) or the deadline passes (false).
   bool ReadUntil(const std::string& text, size_t from = 0, double seconds = 10) {
-    auto deadline = After(seconds);
-    while (received.find(text, from) == std::string::npos) {
-      if (!ReadSome(deadline)) return false;
-    }
-    return true;
+    return ReadUntilIn(received, text, from, seconds);
+  }
+  // The same for what the console terminal has been sent.
+  bool ConsoleReadUntil(const std::string& text, size_t from = 0, double seconds = 10) {
+    return ReadUntilIn(console, text, from, seconds);
   }
 
   // Reads what arrives within `seconds`; false when nothing came.
   bool ReadMore(double seconds) { return ReadSome(After(seconds)); }
 
-  // Waits for the child to end, reading what it still sends; its exit status,
-  // or -1 when it is still running at the deadline.
+  // Waits for the child to end, reading what it still sends; its exit status
+  // (128 + the signal when a signal ended it), or -1 when it is still running
+  // at the deadline.
   int WaitExit(double seconds = 10) {
     auto deadline = After(seconds);
     int status = 0;
@@ -138,30 +160,105 @@ class DoorProcess {
   }
 
   std::string received;  // every byte the caller has received
+  std::string console;   // every byte sent to the console terminal
 
  private:
   static Clock::time_point After(double seconds) {
     return Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
   }
 
-  // One poll() up to `deadline` and one read; false when nothing came.
-  bool ReadSome(Clock::time_point deadline) {
-    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-    if (left.count() < 0) return false;
-    pollfd p{master_, POLLIN, 0};
-    if (::poll(&p, 1, static_cast<int>(left.count())) <= 0 || !(p.revents & POLLIN)) return false;
-    char buf[4096];
-    ssize_t n = ::read(master_, buf, sizeof buf);
-    if (n <= 0) return false;
-    received.append(buf, static_cast<size_t>(n));
+  static std::string ReadPath(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+  static void OpenPty(int* master, int* slave, std::string* name, winsize* size) {
+    char buf[256] = {};
+    if (::openpty(master, slave, buf, nullptr, size) != 0) return;
+    if (name) *name = buf;
+    if (!size) {  // the caller's line: raw bytes both ways
+      termios t{};
+      ::tcgetattr(*slave, &t);
+      ::cfmakeraw(&t);
+      ::tcsetattr(*slave, TCSANOW, &t);
+    }
+  }
+
+  static void WriteAll(int fd, const std::string& bytes) {
+    size_t done = 0;
+    while (fd >= 0 && done < bytes.size()) {
+      ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+      if (n <= 0) return;
+      done += static_cast<size_t>(n);
+    }
+  }
+
+  // In the child: the descriptors, the directory and the environment, then
+  // the door itself.
+  [[noreturn]] void RunChild(const std::string& binary, const std::vector<std::string>& args) {
+    if (::chdir(dir_.c_str()) != 0) ::_exit(126);
+    int devnull = ::open("/dev/null", O_RDWR);
+    int console = devnull;
+    if (options_.consoleOnTerminal) {
+      ::setsid();
+      console = consoleSlave_;
+      ::setenv("TERM", "xterm", 1);
+    }
+    ::dup2(console, 0);
+    ::dup2(console, 1);
+    int err = ::open(stderrPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ::dup2(err >= 0 ? err : devnull, 2);
+    for (int fd : {lineMaster_, lineSlave_, consoleMaster_, consoleSlave_, devnull, err})
+      if (fd > 2) ::close(fd);
+    if (options_.callerLine) ::setenv("SPELSTAK_COM1", slaveName_.c_str(), 1);
+    for (const auto& [name, value] : options_.environment) ::setenv(name.c_str(), value.c_str(), 1);
+    std::vector<char*> argv{const_cast<char*>(binary.c_str())};
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    ::execv(binary.c_str(), argv.data());
+    ::_exit(127);
+  }
+
+  bool ReadUntilIn(const std::string& bytes, const std::string& text, size_t from, double seconds) {
+    auto deadline = After(seconds);
+    while (bytes.find(text, from) == std::string::npos) {
+      if (!ReadSome(deadline) && Clock::now() >= deadline) return false;
+    }
     return true;
   }
 
+  // One poll() of both lines up to `deadline` and a read of each that has
+  // something; false when nothing came.
+  bool ReadSome(Clock::time_point deadline) {
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    if (left.count() < 0) return false;
+    pollfd fds[2] = {{lineMaster_, POLLIN, 0}, {consoleMaster_, POLLIN, 0}};
+    if (::poll(fds, 2, static_cast<int>(left.count())) <= 0) return false;
+    bool got = ReadInto(fds[0], &received);
+    got = ReadInto(fds[1], &console) || got;
+    // A line whose far side has gone reads as a hang-up: wait a little.
+    if (!got && ((fds[0].revents | fds[1].revents) & (POLLHUP | POLLERR))) ::poll(nullptr, 0, 10);
+    return got;
+  }
+
+  static bool ReadInto(const pollfd& p, std::string* bytes) {
+    if (p.fd < 0 || !(p.revents & POLLIN)) return false;
+    char buf[4096];
+    ssize_t n = ::read(p.fd, buf, sizeof buf);
+    if (n <= 0) return false;
+    bytes->append(buf, static_cast<size_t>(n));
+    return true;
+  }
+
+  DoorOptions options_;
   std::string dir_;
   bool ownsDir_ = true;
+  std::string stderrPath_;
   std::string slaveName_;
-  int master_ = -1;
-  int slave_ = -1;
+  int lineMaster_ = -1;
+  int lineSlave_ = -1;
+  int consoleMaster_ = -1;
+  int consoleSlave_ = -1;
   pid_t pid_ = -1;
 };
 

@@ -64,7 +64,8 @@ TEST(PlainCall, StartUpTypeAheadAndClose) {
   ASSERT_GE(received.size(), expected.size());
   EXPECT_EQ(Escaped(received.substr(0, expected.size())), Escaped(expected));
 
-  if (door.ReadUntil("(Y/n) ?", expected.size(), 2)) door.Send("N\r");
+  ASSERT_TRUE(door.ReadUntil("(Y/n) ?", expected.size())) << Escaped(door.received.substr(expected.size()));
+  door.Send("N\r");
   EXPECT_EQ(door.WaitExit(), 0);
   const std::string closing = Line("Closing the Spellstake DOOR . . .") +
                               Line("Returning to The Board.") +

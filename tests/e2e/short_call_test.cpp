@@ -66,7 +66,8 @@ TEST(ShortCall, AnsiCallerFromStartUpToClose) {
     }
   }
   ASSERT_TRUE(quit) << Escaped(door.received.substr(pos));
-  if (door.ReadUntil("(Y/n) ?", pos, 2)) door.Send("N\r");
+  ASSERT_TRUE(door.ReadUntil("(Y/n) ?", pos)) << Escaped(door.received.substr(pos));
+  door.Send("N\r");
 
   EXPECT_EQ(door.WaitExit(), 0);
   const std::string closing = Closing();

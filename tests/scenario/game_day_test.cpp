@@ -11,6 +11,7 @@
 
 #include "door/door_error.h"
 #include "game/buying.h"
+#include "support/raised.h"
 #include "support/test_call.h"
 
 namespace spelstak {
@@ -304,14 +305,7 @@ TEST(GameDay, BadWordsFileGoesToTheTrap) {
   for (const Case& c : {Case{nullptr, kErrFileNotFound}, Case{" 3 \r\n0,ONE,A\r\n", kErrPastEndOfFile}}) {
     Game g(c.words ? c.words : "");
     if (!c.words) g.t.machine.files.files.erase("SPELSTAK.dat");
-    int error = 0;
-    try {
-      BeginGame(g.t.call);
-    } catch (const DoorError& e) {
-      error = e.number;
-    } catch (const DoorClosed&) {
-    }
-    EXPECT_EQ(error, c.error);
+    EXPECT_DOOR_ERROR(BeginGame(g.t.call), c.error);
     EXPECT_EQ(g.t.Sent(), "");
   }
 }

@@ -9,6 +9,7 @@
 
 #include "door/door_error.h"
 #include "support/fakes.h"
+#include "support/raised.h"
 
 namespace spelstak {
 namespace {
@@ -91,12 +92,7 @@ TEST(ReadDoorConfig, EmptySysopNameIsError5) {
   };
   for (const auto& config : cases) {
     Settings s(config);
-    try {
-      ReadDoorConfig(s.call);
-      ADD_FAILURE() << "no error for " << Escaped(config);
-    } catch (const DoorError& e) {
-      EXPECT_EQ(e.number, 5);
-    }
+    EXPECT_DOOR_ERROR(ReadDoorConfig(s.call), 5) << Escaped(config);
   }
 }
 
@@ -185,12 +181,7 @@ TEST(CheckBbsType, RefusesOtherTypesOnTheConsoleOnly) {
   s.Drop("2400", "1", "45", "FALSE");
   ReadDoorConfig(s.call);
   s.call.screen.SetColour(13, 0);
-  try {
-    OpenCall(s.call);
-    ADD_FAILURE() << "not refused";
-  } catch (const DoorClosed& closed) {
-    EXPECT_NE(closed.exitStatus, 0);
-  }
+  EXPECT_GT(ClosedExitStatus([&] { OpenCall(s.call); }), 0);  // refused: a failing status
   const ScreenModel& screen = s.call.screen;
   EXPECT_EQ(screen.RowTrimmed(1), "You have selected SPITFIRE  as your BBS type in door.cfg");
   EXPECT_EQ(screen.RowTrimmed(2), "This door does not presently support SPITFIRE");

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "door/door_error.h"
+#include "support/raised.h"
 #include "support/test_call.h"
 
 namespace spelstak {
@@ -18,12 +19,7 @@ class WordListTest : public ::testing::Test {
  protected:
   std::string& File() { return t.machine.files.files["SPELSTAK.dat"]; }
   int ErrorOnLoad() {
-    try {
-      LoadWordList(t.call);
-    } catch (const DoorError& e) {
-      return e.number;
-    }
-    return 0;
+    return RaisedErrorNumber([&] { LoadWordList(t.call); });
   }
   TestCall t;
 };
@@ -126,13 +122,7 @@ TEST(WordListLock, EveryRereadAndRewriteHoldsTheLock) {
   EXPECT_EQ(files.lockedAtEachStep, (std::vector<int>{0, 1, 1, 1, 1}));
   // A full disk: the error goes to the trap, the lock is given back, the file is whole.
   files.diskFull = true;
-  int error = 0;
-  try {
-    AppendWord(call, "GRAPE", "C");
-  } catch (const DoorError& e) {
-    error = e.number;
-  }
-  EXPECT_EQ(error, kErrDiskFull);
+  EXPECT_DOOR_ERROR(AppendWord(call, "GRAPE", "C"), kErrDiskFull);
   EXPECT_EQ(m.files.locksHeld, 0);
   EXPECT_EQ(m.files.files["SPELSTAK.dat"], " 2 \r\n1,APPLE,A\r\n0,MELON,B\r\n");
 }

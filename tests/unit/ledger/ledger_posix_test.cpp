@@ -14,6 +14,7 @@
 #include "ledger/daily_limit.h"
 #include "ledger/player_lookup.h"
 #include "ledger/players_file.h"
+#include "support/raised.h"
 #include "support/test_call.h"
 #include "unit/platform/temp_dir.h"
 
@@ -51,14 +52,8 @@ pid_t Spawn(const TempDir& dir, int startPipe, Body body) {
   if (::chdir(dir.path().c_str()) != 0) ::_exit(10);
   char go;
   if (startPipe >= 0 && ::read(startPipe, &go, 1) != 1) ::_exit(11);
-  try {
-    body();
-  } catch (const DoorError& e) {
-    ::_exit(20 + e.number % 50);
-  } catch (...) {
-    ::_exit(12);
-  }
-  ::_exit(0);
+  int error = RaisedErrorNumber(body);
+  ::_exit(error == 0 ? 0 : 20 + error % 50);
 }
 
 int ExitStatus(pid_t child) {

@@ -8,6 +8,7 @@
 
 #include "door/door_error.h"
 #include "ledger/ledger_keys.h"
+#include "support/raised.h"
 #include "support/test_call.h"
 #include "unit/ledger/ledger_test_util.h"
 
@@ -92,22 +93,12 @@ TEST(PlayersFile, ByteOrderMarkInFrontKeepsThePlayers) {
 TEST(PlayersFile, ReadingRunsPastTheEndWhenTheCountIsTooLarge) {
   for (const char* text : {" 3 \r\nA,0,12-01-2026\r\nB,0,12-01-2026\r\nC,0,12-01-2026\r\nD,0,12-01-2026\r\n",
                            " 1000000000 \r\nA,0,12-01-2026\r\nB,0,12-01-2026\r\n", "\r\n"}) {
-    try {
-      ParsePlayersFile(text);
-      ADD_FAILURE() << "no error for " << Escaped(text);
-    } catch (const DoorError& e) {
-      EXPECT_EQ(e.number, kErrPastEndOfFile) << Escaped(text);
-    }
+    EXPECT_DOOR_ERROR(ParsePlayersFile(text), kErrPastEndOfFile) << Escaped(text);
   }
   // At start-up too, without sizing a table for the count first.
   TestCall t;
   t.machine.files.files["SPELSTAK.PLY"] = " 999999999 \r\nA,0,12-01-2026\r\n";
-  try {
-    LoadPlayersAtStartUp(t.call);
-    ADD_FAILURE() << "no error";
-  } catch (const DoorError& e) {
-    EXPECT_EQ(e.number, kErrPastEndOfFile);
-  }
+  EXPECT_DOOR_ERROR(LoadPlayersAtStartUp(t.call), kErrPastEndOfFile);
 }
 
 TEST(PlayersFile, ReadBackDropsTheMoneysLeadingBlankAndTakesEveryRow) {
@@ -232,12 +223,7 @@ TEST(SavePlayer, AFailedRewriteLeavesTheOldFileAndRaises) {
   call.cs = f.t.call.cs;
   call.ledger.CurrentPlayer = {"Al", "1", kToday};
   call.ledger.playerFound = true;
-  try {
-    SavePlayer(call);
-    ADD_FAILURE() << "no error";
-  } catch (const DoorError& e) {
-    EXPECT_EQ(e.number, kErrDiskFull);
-  }
+  EXPECT_DOOR_ERROR(SavePlayer(call), kErrDiskFull);
   EXPECT_EQ(f.t.machine.files.files["SPELSTAK.PLY"], kTwoPlayers);
   EXPECT_EQ(f.t.machine.files.locksHeld, 0);
 }

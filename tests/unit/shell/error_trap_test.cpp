@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "door/output.h"
+#include "support/raised.h"
 #include "support/test_call.h"
 
 namespace spelstak {
@@ -95,13 +96,7 @@ TEST(ErrorTrap, ALogThatCannotBeWrittenEndsAtOnce) {
   call.cs.title = "Spellstake";
   call.files.baseName = "SPELSTAK";
   call.trap.armed = true;
-  int status = -1;
-  try {
-    ErrorTrap(call, DoorError{53, 0});
-  } catch (const DoorClosed& closed) {
-    status = closed.exitStatus;
-  }
-  EXPECT_EQ(status, 1);
+  EXPECT_EQ(ClosedExitStatus([&] { ErrorTrap(call, DoorError{53, 0}); }), 1);
   EXPECT_EQ(call.screen.RowTrimmed(3), "File not found");
   EXPECT_EQ(call.screen.RowTrimmed(4), "");  // no closing messages
 }

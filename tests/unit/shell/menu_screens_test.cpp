@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "door/door_error.h"
+#include "support/raised.h"
 #include "support/test_call.h"
 
 namespace spelstak {
@@ -121,12 +122,7 @@ TEST(Instructions, PagesPromptsAndClosingPause) {
 
 TEST(Instructions, MissingFileIsErrorFiftyThree) {
   TestCall t;
-  try {
-    ShowInstructions(t.call);
-    ADD_FAILURE() << "no error";
-  } catch (const DoorError& e) {
-    EXPECT_EQ(e.number, 53);
-  }
+  EXPECT_DOOR_ERROR(ShowInstructions(t.call), 53);
 }
 
 TEST(ReleaseBanner, FiveSecondsAcrossMidnightKeepingKeys) {
