@@ -109,11 +109,15 @@ Status MemFileSystem::Append(const std::string& path, const std::string& data) {
 namespace {
 class MemLock : public FileLock {
  public:
-  explicit MemLock(int& held) : held_(held) { ++held_; }
-  ~MemLock() override { --held_; }
+  MemLock(MemFileSystem& fs, const std::string& path) : fs_(fs), at_(fs.lockedPaths.insert(path)) { ++fs_.locksHeld; }
+  ~MemLock() override {
+    fs_.lockedPaths.erase(at_);
+    --fs_.locksHeld;
+  }
 
  private:
-  int& held_;
+  MemFileSystem& fs_;
+  std::multiset<std::string>::iterator at_;
 };
 
 bool SameIgnoringCase(const std::string& a, const std::string& b) {
@@ -128,9 +132,16 @@ bool SameIgnoringCase(const std::string& a, const std::string& b) {
 }
 }  // namespace
 
-Status MemFileSystem::Lock(const std::string&, std::unique_ptr<FileLock>* lock) {
+Status MemFileSystem::Lock(const std::string& path, std::unique_ptr<FileLock>* lock) {
   ++lockCalls;
-  *lock = std::make_unique<MemLock>(locksHeld);
+  auto other = heldByAnotherNode.find(path);
+  if (other != heldByAnotherNode.end()) {
+    std::function<void()> turn = std::move(other->second);
+    heldByAnotherNode.erase(other);
+    ++lockWaits;
+    if (turn) turn();
+  }
+  *lock = std::make_unique<MemLock>(*this, path);
   return Status::Ok();
 }
 

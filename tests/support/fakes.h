@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -103,9 +104,19 @@ class MemFileSystem : public FileSystem {
   Status Lock(const std::string& path, std::unique_ptr<FileLock>* lock) override;
   std::string ResolveName(const std::string& asWritten) override;
 
+  // Whether another node asking now for the lock on `path` would get it:
+  // no lock of this node's holds it.
+  bool FreeForAnotherNode(const std::string& path) const { return lockedPaths.count(path) == 0; }
+
   std::map<std::string, std::string> files;
   int locksHeld = 0;
   int lockCalls = 0;
+  std::multiset<std::string> lockedPaths;  // the lock files this node holds
+  // Lock files another node of the board holds. A Lock on one waits for that
+  // node to let go: here its turn runs first (what it writes under the lock;
+  // may be empty), then the lock is this node's.
+  std::map<std::string, std::function<void()>> heldByAnotherNode;
+  int lockWaits = 0;  // Lock calls that waited for another node
 };
 
 // Fails chosen calls: the Nth call of a kind, or every call on a path.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/players.h"
 #include "support/test_call.h"
 
 namespace spelstak {
@@ -39,12 +40,7 @@ std::vector<std::string> Heading() {
 }
 
 void SetTable(Call& call, const std::vector<PlayerRecord>& rows) {
-  PlayerTable& t = call.ledger.table;
-  t.BestEver = {"Position Open", "0", "12-01-2026"};
-  t.LastChampion = {"Zed", "12345", "11-30-2026"};
-  t.rows = {PlayerRecord{}};
-  t.rows.insert(t.rows.end(), rows.begin(), rows.end());
-  t.PlayerCount = static_cast<int>(rows.size());
+  call.ledger.table = TableOf(rows, OpenTitle("12-01-2026"), {"Zed", "12345", "11-30-2026"});
 }
 
 struct BulletinCall {

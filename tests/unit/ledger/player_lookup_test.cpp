@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/players.h"
 #include "support/test_call.h"
-#include "unit/ledger/ledger_test_util.h"
 
 namespace spelstak {
 namespace {
@@ -24,10 +24,7 @@ std::vector<std::string> Lines(const ScreenModel& s) {
 
 struct Lookup {
   explicit Lookup(std::vector<PlayerRecord> rows, const std::string& limit = "U") : t({.ansi = true}) {
-    PlayerTable& table = t.call.ledger.table;
-    table.rows.push_back({});
-    for (auto& r : rows) table.rows.push_back(r);
-    table.PlayerCount = static_cast<int>(rows.size());
+    t.call.ledger.table = TableOf(rows, {}, {});
     t.call.cs.callTable.dailyLimit() = limit;
     t.CallerTypes("\r");  // the page pause
   }

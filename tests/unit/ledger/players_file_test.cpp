@@ -8,30 +8,14 @@
 
 #include "door/door_error.h"
 #include "ledger/ledger_keys.h"
+#include "support/players.h"
 #include "support/raised.h"
 #include "support/test_call.h"
-#include "unit/ledger/ledger_test_util.h"
 
 namespace spelstak {
 namespace {
 
 const char kToday[] = "12-24-2026";  // the fake clock's date
-
-PlayerTable TableOf(std::vector<PlayerRecord> rows) {
-  PlayerTable t;
-  t.BestEver = {"Position Open", "0", "12-01-2026"};
-  t.LastChampion = {"Position Open", "0", "12-01-2026"};
-  t.PlayerCount = static_cast<int>(rows.size());
-  t.rows.push_back({});
-  for (auto& r : rows) t.rows.push_back(r);
-  return t;
-}
-
-std::vector<std::string> Names(const PlayerTable& t) {
-  std::vector<std::string> names;
-  for (int i = 1; i <= t.PlayerCount; ++i) names.push_back(t.rows[static_cast<size_t>(i)].name);
-  return names;
-}
 
 TEST(PlayersFile, RecordLinesFillPrintZones) {
   struct Case {
@@ -177,10 +161,14 @@ const std::string kTwoPlayers = PlayersFileText(TableOf({{"Sysop", "2500", kToda
 TEST(SavePlayer, NewPlayerJoinsTheFileAsOtherNodesLeftIt) {
   SaveFixture f(kTwoPlayers);
   f.Caller("2500", /*isNew=*/true);
-  // Meanwhile other nodes added two players and Al won money.
-  f.t.machine.files.files["SPELSTAK.PLY"] = PlayersFileText(TableOf(
-      {{"Al", " 9000", kToday}, {"Sysop", "2500", kToday}, {"Cy", " 40", kToday}, {"Di", " 30", kToday}}));
+  // Meanwhile other nodes added two players and Al won money; the last of
+  // them still holds the lock when the save asks for it.
+  f.t.machine.files.heldByAnotherNode["SPELSTAK.LCK"] = [&f] {
+    f.t.machine.files.files["SPELSTAK.PLY"] = PlayersFileText(TableOf(
+        {{"Al", " 9000", kToday}, {"Sysop", "2500", kToday}, {"Cy", " 40", kToday}, {"Di", " 30", kToday}}));
+  };
   PlayerTable saved = f.Saved();
+  EXPECT_EQ(f.t.machine.files.lockWaits, 1);
   EXPECT_EQ(saved.PlayerCount, 5);
   EXPECT_EQ(Names(saved), (std::vector<std::string>{"Al", "Sysop", "Jane Doe", "Cy", "Di"}));
   EXPECT_EQ(saved.rows[1].money, "9000");

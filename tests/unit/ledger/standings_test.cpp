@@ -8,21 +8,13 @@
 
 #include "ledger/player_lookup.h"
 #include "ledger/players_file.h"
+#include "support/players.h"
 #include "support/test_call.h"
-#include "unit/ledger/ledger_test_util.h"
 
 namespace spelstak {
 namespace {
 
-PlayerTable TableOf(std::vector<PlayerRecord> rows, PlayerRecord best = {"Position Open", "0", "11-01-2026"}) {
-  PlayerTable t;
-  t.BestEver = best;
-  t.LastChampion = {"Position Open", "0", "11-01-2026"};
-  t.PlayerCount = static_cast<int>(rows.size());
-  t.rows.push_back({});
-  for (auto& r : rows) t.rows.push_back(r);
-  return t;
-}
+const PlayerRecord kOpen = OpenTitle("11-01-2026");
 
 TEST(FormatStandingLine, GroupsMoneyByThreesInThirteenColumns) {
   struct Case {
@@ -72,7 +64,7 @@ TEST(MonthlyTest, ComparesMonthNumbersOnly) {
   for (const auto& c : cases) {
     std::vector<PlayerRecord> rows;
     for (const char* d : c.dates) rows.push_back({"P", "1", d});
-    EXPECT_EQ(MonthDue(TableOf(rows), c.today), c.due) << c.today << " " << ::testing::PrintToString(rows);
+    EXPECT_EQ(MonthDue(TableOf(rows, kOpen, kOpen), c.today), c.due) << c.today << " " << ::testing::PrintToString(rows);
   }
 }
 
@@ -85,7 +77,7 @@ TEST(MonthlyReset, CrownsRowOneAndEmptiesTheTable) {
     TestCall t;
     t.machine.clock.start = CivilTime{2027, 1, 3, 12, 0, 0};
     PlayerRecord leader{"Al", " 5000", "01-02-2027"};
-    t.call.ledger.table = TableOf({leader, {"Bo", "10", "12-30-2026"}}, {"Old", c.bestMoney, "05-05-2020"});
+    t.call.ledger.table = TableOf({leader, {"Bo", "10", "12-30-2026"}}, {"Old", c.bestMoney, "05-05-2020"}, kOpen);
     ASSERT_FALSE(t.Run(MonthlyTest));
     const LedgerState& l = t.call.ledger;
     EXPECT_EQ(l.table.PlayerCount, 0);
@@ -100,14 +92,14 @@ TEST(MonthlyReset, ReachesTheFileOnceWithoutWipingTheNewMonth) {
   const char today[] = "02-01-2027";
   auto rowsOf = [](const PlayerTable& t) { return std::vector<PlayerRecord>(t.rows.begin() + 1, t.rows.end()); };
   // Nobody has started the month: the file is reset as the call saw it.
-  PlayerTable stale = TableOf({{"Al", "900", "01-31-2027"}, {"Bo", "50", "01-15-2027"}});
+  PlayerTable stale = TableOf({{"Al", "900", "01-31-2027"}, {"Bo", "50", "01-15-2027"}}, kOpen, kOpen);
   CarryResetInto(stale, today, rowsOf(stale));
   EXPECT_EQ(stale.PlayerCount, 0);
   EXPECT_EQ(stale.LastChampion.name, "Al");
   EXPECT_EQ(stale.BestEver.name, "Al");
 
   // Another node already reset and saved: nothing more happens.
-  PlayerTable moved = TableOf({{"Cy", "2500", "02-01-2027"}}, {"Al", "900", "01-31-2027"});
+  PlayerTable moved = TableOf({{"Cy", "2500", "02-01-2027"}}, {"Al", "900", "01-31-2027"}, kOpen);
   moved.LastChampion = {"Al", "900", "01-31-2027"};
   PlayerTable before = moved;
   CarryResetInto(moved, today, {{"Al", "900", "01-31-2027"}});
@@ -115,7 +107,7 @@ TEST(MonthlyReset, ReachesTheFileOnceWithoutWipingTheNewMonth) {
 
   // A row another node saved this month since start-up stays, and the
   // champion is last month's leader.
-  PlayerTable mixed = TableOf({{"Cy", "3000", "02-01-2027"}, {"Al", "900", "01-31-2027"}});
+  PlayerTable mixed = TableOf({{"Cy", "3000", "02-01-2027"}, {"Al", "900", "01-31-2027"}}, kOpen, kOpen);
   CarryResetInto(mixed, today, {{"Al", "900", "01-31-2027"}});
   ASSERT_EQ(mixed.PlayerCount, 1);
   EXPECT_EQ(mixed.rows[1].name, "Cy");
@@ -123,7 +115,7 @@ TEST(MonthlyReset, ReachesTheFileOnceWithoutWipingTheNewMonth) {
 
   // The same this month's row already in the file at start-up goes with the
   // rest, and as row 1 it is the champion: one row from last month empties it all.
-  PlayerTable seen = TableOf({{"Cy", "3000", "02-01-2027"}, {"Al", "900", "01-31-2027"}});
+  PlayerTable seen = TableOf({{"Cy", "3000", "02-01-2027"}, {"Al", "900", "01-31-2027"}}, kOpen, kOpen);
   CarryResetInto(seen, today, rowsOf(seen));
   EXPECT_EQ(seen.PlayerCount, 0);
   EXPECT_EQ(seen.LastChampion.name, "Cy");
@@ -135,7 +127,7 @@ TEST(MonthlyReset, FirstCallOfTheMonthSavesTheResetTable) {
   t.machine.clock.start = CivilTime{2027, 1, 2, 12, 0, 0};
   t.machine.files.files["SPELSTAK.PLY"] =
       PlayersFileText(TableOf({{"Al", " 7000", "12-30-2026"}, {"Jane Doe", "100", "12-29-2026"},
-                               {"Cy", "50", "01-01-2027"}}));
+                               {"Cy", "50", "01-01-2027"}}, kOpen, kOpen));
   t.CallerTypes("\r");
   ASSERT_FALSE(t.Run([](Call& call) {
     LoadPlayersAtStartUp(call);
@@ -154,7 +146,7 @@ TEST(ShowStandings, ListsNineRowsWithTheCallersInWhite) {
   TestCall t({.ansi = true, .userName = "P3"});
   std::vector<PlayerRecord> rows;
   for (int i = 1; i <= 12; ++i) rows.push_back({"P" + std::to_string(i), std::to_string(1300 - i * 100), "12-24-2026"});
-  t.call.ledger.table = TableOf(rows, {"P3", "9000", "10-10-2026"});
+  t.call.ledger.table = TableOf(rows, {"P3", "9000", "10-10-2026"}, kOpen);
   t.call.ledger.table.LastChampion = {"Zed", "-250", "11-30-2026"};
   t.CallerTypes("\r");
   ASSERT_FALSE(t.Run(ShowStandings));

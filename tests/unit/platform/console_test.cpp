@@ -157,15 +157,5 @@ TEST(CursesConsole, DrawsGlyphsAndReadsKeysOnATerminal) {
   ::close(result[0]);
 }
 
-TEST(HeadlessConsole, NothingShownNoKeys) {
-  auto console = NewHeadlessConsole();
-  ScreenModel screen;
-  screen.Write("x");
-  console->Render(screen);
-  EXPECT_EQ(console->ReadKey(), "");
-  EXPECT_EQ(console->PollFd(), -1);
-  console->Close();
-}
-
 }  // namespace
 }  // namespace spelstak

@@ -20,9 +20,12 @@
 namespace spelstak {
 namespace {
 
+// Each fixture also answers whether another node (for the real file system,
+// another process) asking now for a lock would get it.
 struct MemFixture {
   MemFileSystem fs;
   std::string Path(const std::string& name) { return name; }
+  bool FreeForAnotherNode(const std::string& path) { return fs.FreeForAnotherNode(path); }
 };
 
 struct PosixFixture {
@@ -30,6 +33,23 @@ struct PosixFixture {
   std::unique_ptr<FileSystem> owned = NewPosixFileSystem();
   FileSystem& fs = *owned;
   std::string Path(const std::string& name) { return dir / name; }
+  // A child process probes the lock (fcntl locks are per process, so this
+  // process would always get its own again); it reports by exit status.
+  bool FreeForAnotherNode(const std::string& path) {
+    pid_t child = ::fork();
+    if (child == 0) {
+      int fd = ::open(path.c_str(), O_RDWR);
+      struct flock probe {};
+      probe.l_type = F_WRLCK;
+      probe.l_whence = SEEK_SET;
+      if (fd < 0 || ::fcntl(fd, F_GETLK, &probe) != 0) ::_exit(2);
+      ::_exit(probe.l_type == F_UNLCK ? 0 : 1);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return false;
+    EXPECT_NE(WEXITSTATUS(status), 2) << "the probe could not open " << path;
+    return WEXITSTATUS(status) == 0;
+  }
 };
 
 template <typename F>
@@ -74,12 +94,18 @@ TYPED_TEST(FileSystemContract, ResolveNameIgnoresLetterCaseOnlyWhenNeeded) {
   EXPECT_EQ(fs.ResolveName(this->f.Path("NEW.BBS")), this->f.Path("NEW.BBS"));
 }
 
+// Held, the lock keeps another node out; released, another node gets it,
+// and so does this one again.
 TYPED_TEST(FileSystemContract, LockIsTakenAgainAfterRelease) {
   auto& fs = this->f.fs;
+  const std::string path = this->f.Path("SPELSTAK.LCK");
   for (int i = 0; i < 2; ++i) {
     std::unique_ptr<FileLock> lock;
-    ASSERT_TRUE(fs.Lock(this->f.Path("SPELSTAK.LCK"), &lock).ok());
-    EXPECT_NE(lock, nullptr);
+    ASSERT_TRUE(fs.Lock(path, &lock).ok());
+    ASSERT_NE(lock, nullptr);
+    EXPECT_FALSE(this->f.FreeForAnotherNode(path)) << "pass " << i;
+    lock.reset();
+    EXPECT_TRUE(this->f.FreeForAnotherNode(path)) << "pass " << i;
   }
 }
 

@@ -1,11 +1,14 @@
-// The real clock and generator, and the hang-up signals: what can be checked
-// without depending on how long anything takes.
+// The real clock and generator, and the hang-up signals. The one check of a
+// wait against the clock has bounds far wider than any machine's delay.
 #include "platform/clock.h"
 
+#include <poll.h>
 #include <signal.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
+
+#include <thread>
 
 #include "platform/hangup_signal.h"
 
@@ -29,13 +32,28 @@ TEST(SystemClock, SecondsSinceMidnightNeverGoBack) {
   EXPECT_TRUE(t.hour >= 0 && t.hour < 24 && t.minute >= 0 && t.minute < 60 && t.second >= 0 && t.second <= 60);
 }
 
+// With nothing to read the wait runs to its time-out; a byte arriving during
+// a long wait ends it long before that, and is left for the reader. (The
+// bounds are a tenth of a second and half a minute: no speed is measured.)
 TEST(SystemClock, WaitReturnsForAReadableDescriptor) {
   auto clock = NewSystemClock();
   int fds[2];
   ASSERT_EQ(::pipe(fds), 0);
-  ASSERT_EQ(::write(fds[1], "x", 1), 1);
-  clock->Wait({-1, fds[0]}, 3600);  // would sleep an hour if the descriptor were ignored
-  clock->Wait({}, 0);
+  double start = clock->Now();
+  clock->Wait({-1, fds[0]}, 0.1);
+  EXPECT_GE(clock->Now() - start, 0.09);
+
+  std::thread caller([&] {
+    ::poll(nullptr, 0, 100);
+    EXPECT_EQ(::write(fds[1], "x", 1), 1);
+  });
+  start = clock->Now();
+  clock->Wait({-1, fds[0]}, 60);
+  double waited = clock->Now() - start;
+  caller.join();
+  EXPECT_LT(waited, 30) << "the wait ran to its time-out";
+  char byte = 0;
+  EXPECT_EQ(::read(fds[0], &byte, 1), 1);
   ::close(fds[0]);
   ::close(fds[1]);
 }
