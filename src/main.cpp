@@ -18,18 +18,26 @@
 
 namespace {
 
-// The caller is on the door's own stdin/stdout when any COM port the drop
-// file may name (1 to 255) is "stdio".
-bool CallerOnStdio() {
+// The devices SPELSTAK_COM<n> names for the COM ports the drop file may
+// name (1 to 255), read once here for the whole run.
+spelstak::SerialDeviceMap DevicesFromEnvironment() {
+  spelstak::SerialDeviceMap devices;
   for (int n = 1; n <= 255; ++n) {
     const char* device = std::getenv(("SPELSTAK_COM" + std::to_string(n)).c_str());
-    if (device && std::string(device) == "stdio") return true;
+    if (device != nullptr && *device != '\0') devices[n] = device;
   }
+  return devices;
+}
+
+// The caller is on the door's own stdin/stdout when any COM port's device is "stdio".
+bool CallerOnStdio(const spelstak::SerialDeviceMap& devices) {
+  for (const auto& [port, device] : devices)
+    if (device == "stdio") return true;
   return false;
 }
 
-std::unique_ptr<spelstak::Console> PickConsole() {
-  if (::isatty(0) && ::isatty(1) && !CallerOnStdio()) {
+std::unique_ptr<spelstak::Console> PickConsole(const spelstak::SerialDeviceMap& devices) {
+  if (::isatty(0) && ::isatty(1) && !CallerOnStdio(devices)) {
     if (auto console = spelstak::NewCursesConsole()) return console;
   }
   return spelstak::NewHeadlessConsole();
@@ -51,7 +59,8 @@ int main(int argc, char** argv) {
   }
   spelstak::InstallHangupHandlers();
 
-  std::unique_ptr<spelstak::Console> console = PickConsole();
+  const spelstak::SerialDeviceMap devices = DevicesFromEnvironment();
+  std::unique_ptr<spelstak::Console> console = PickConsole(devices);
   int status = 1;
   {
     ConsoleCloser closer{*console};
@@ -61,7 +70,7 @@ int main(int argc, char** argv) {
       auto files = spelstak::NewPosixFileSystem();
       auto serial = spelstak::NewPosixSerialPort();
       spelstak::Platform platform{*console, *serial, *clock, *random, *files};
-      status = spelstak::RunDoor(platform, commandLine);
+      status = spelstak::RunDoor(platform, commandLine, devices);
       serial->Close();
     } catch (const std::exception& e) {
       console->Close();

@@ -3,8 +3,6 @@
 // the moment the caller's time runs out.
 #include "door/call_settings.h"
 
-#include <cstdlib>
-
 #include "door/data_files.h"
 #include "door/door_error.h"
 #include "door/output.h"
@@ -23,7 +21,7 @@ constexpr int kHighestComPort = 255;
 
 // First character upper-cased, the rest lower-cased; an empty name is error 5.
 std::string NameCase(const std::string& line) {
-  if (line.empty()) throw DoorError{kErrEmptySysopName, 0};
+  if (line.empty()) throw DoorError{kErrEmptySysopName};
   return UpperCase(line.substr(0, 1)) + LowerCase(line.substr(1));
 }
 
@@ -43,13 +41,12 @@ int SerialOpenErrorNumber(const Status& s) {
 void OpenSerialPort(Call& call) {
   CallTable& t = call.cs.callTable;
   std::string device;
-  if (!SerialDeviceFor(t.comPort(), &device)) throw DoorError{kErrBadFileName, 0};
+  if (!SerialDeviceFor(t.comPort(), call.cs.serialDevices, &device)) throw DoorError{kErrBadFileName};
   long baud = static_cast<long>(NumericValue(t.baudRate()));
-  call.cs.comChannel = 3;
   for (;;) {
     Status s = call.platform.serial.Open(device, baud);
     if (s.ok()) break;
-    ErrorTrap(call, DoorError{SerialOpenErrorNumber(s), 0});  // returns only to retry
+    ErrorTrap(call, DoorError{SerialOpenErrorNumber(s)});  // returns only to retry
   }
   call.portOpen = true;
 }
@@ -86,7 +83,7 @@ void ReadDoorConfig(Call& call) {
 void OpenCall(Call& call) {
   CallState& cs = call.cs;
   CallTable& t = cs.callTable;
-  if (cs.localMode == 1) {
+  if (cs.localMode) {
     t.userName() = t.sysopFirstName() + " " + t.sysopLastName();
     t.baudRate() = "0";
     t.minutesLeft() = "999";
@@ -95,15 +92,10 @@ void OpenCall(Call& call) {
     t.bbsType() = "DOS";
   } else {
     ReadDropFile(call);
-    if (t.baudRate() == "0") cs.localMode = 1;
-    cs.msrPort = t.comPort() == "1" ? 1022 : 766;
-    cs.ansiMode = t.ansiFlag() == "TRUE" ? 1 : 0;
+    if (t.baudRate() == "0") cs.localMode = true;
+    cs.ansiMode = t.ansiFlag() == "TRUE";
   }
-  if (cs.localMode == 0) OpenSerialPort(call);
-}
-
-std::string PortDescription(CallTable& t) {
-  return "COM" + t.comPort() + ":" + t.baudRate() + ",N,8,1,CS,DS,CD";
+  if (!cs.localMode) OpenSerialPort(call);
 }
 
 void ReadDropFile(Call& call) {
@@ -140,7 +132,7 @@ void StartCallClock(Call& call) {
   cs.endTime = call.platform.clock.Now() + NumericValue(cs.callTable.minutesLeft()) * 60 - 60;
 }
 
-bool SerialDeviceFor(const std::string& port, std::string* device) {
+bool SerialDeviceFor(const std::string& port, const SerialDeviceMap& devices, std::string* device) {
   if (port.empty() || port.size() > 3) return false;
   int n = 0;
   for (char ch : port) {
@@ -148,8 +140,8 @@ bool SerialDeviceFor(const std::string& port, std::string* device) {
     n = n * 10 + (ch - '0');
   }
   if (n < 1 || n > kHighestComPort) return false;
-  const char* named = std::getenv(("SPELSTAK_COM" + std::to_string(n)).c_str());
-  *device = named != nullptr && *named != '\0' ? named : "/dev/ttyS" + std::to_string(n - 1);
+  auto named = devices.find(n);
+  *device = named != devices.end() && !named->second.empty() ? named->second : "/dev/ttyS" + std::to_string(n - 1);
   return true;
 }
 

@@ -14,19 +14,16 @@ void ReadDropFile(Call& call);
 void CheckBbsType(Call& call);
 void StartCallClock(Call& call);
 
-// The port description of a remote call: "COM" + port + ":" + baud +
-// ",N,8,1,CS,DS,CD" (raw 8N1; the modem-line options need nothing more here).
-std::string PortDescription(CallTable& table);
-
 // The name to open a file by that the door keeps upper-cased (configuration
 // file, drop file, bulletins): the name as written when it exists, otherwise
 // matched ignoring case (FileSystem::ResolveName). `stored`, the upper-cased
 // cell, stands in when no as-written name was kept.
 std::string NameToOpen(Call& call, const std::string& asWritten, const std::string& stored);
 
-// The serial device for COM port `port`: SPELSTAK_COM<n> when set, otherwise
-// /dev/ttyS<n-1>. False (no device) unless `port` is 1 to 3 digits of a
-// number from 1 to 255, so no other text ever becomes part of a path.
-bool SerialDeviceFor(const std::string& port, std::string* device);
+// The serial device for COM port `port`: the one `devices` names for it (from
+// SPELSTAK_COM<n>) when not empty, otherwise /dev/ttyS<n-1>. False (no
+// device) unless `port` is 1 to 3 digits of a number from 1 to 255, so no
+// other text ever becomes part of a path.
+bool SerialDeviceFor(const std::string& port, const SerialDeviceMap& devices, std::string* device);
 
 }  // namespace spelstak

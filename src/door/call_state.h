@@ -5,9 +5,13 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <string>
 
 namespace spelstak {
+
+// The device named for a COM port (1-255) by the environment at start-up.
+using SerialDeviceMap = std::map<int, std::string>;
 
 struct CallTable {
   static constexpr int kRows = 36;  // rows 0-35
@@ -35,21 +39,19 @@ struct CallTable {
 
 struct CallState {
   CallTable callTable;
-  int comChannel = 0;   // 3 once the serial port is open
-  int localMode = 0;    // 0 remote, 1 local; raised by 1 while the status line is drawn
-  int ansiMode = 0;
+  bool localMode = false;  // a local call, or nothing more goes to the caller's line
+  bool ansiMode = false;   // the caller has ANSI colour
   int lineCount = 0;
-  double endTime = 0;   // clock reading at which the caller's time is used up
-  int timeNearlyUp = 0;
-  int callEnding = 0;
+  double endTime = 0;        // clock reading at which the caller's time is used up
+  bool timeNearlyUp = false;  // set at 3 minutes left; the minutes tag uses it up
+  bool callEnding = false;    // a forced end: answers and pauses return at once
   std::string minutesLeftText;
   std::string title;
   std::string version;
-  std::string configFileName;  // as in callTable.config[0]
   std::string outText;
   std::string ansiCode;
   std::string lineEnd;
-  int msrPort = 0;
+  SerialDeviceMap serialDevices;  // COM port number -> device, from SPELSTAK_COM<n>
 
   // File names the table holds upper-cased, as written before upper-casing,
   // for opening (FileSystem::ResolveName): the command line's configuration

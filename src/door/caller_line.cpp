@@ -5,7 +5,7 @@
 
 namespace spelstak {
 
-bool CallerLineOpen(const Call& call) { return call.cs.localMode == 0 && call.portOpen; }
+bool CallerLineOpen(const Call& call) { return !call.cs.localMode && call.portOpen; }
 
 std::string ReadCallerByte(Call& call) {
   for (;;) {
@@ -16,7 +16,7 @@ std::string ReadCallerByte(Call& call) {
       if (byte == 127) byte = 8;
       return std::string(1, static_cast<char>(byte));
     }
-    ErrorTrap(call, DoorError{kErrDeviceIO, 0});
+    ErrorTrap(call, DoorError{kErrDeviceIO});
   }
 }
 

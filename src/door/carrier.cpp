@@ -9,7 +9,7 @@ namespace spelstak {
 void HandleCarrierLoss(Call& call, const std::string& baseName) {
   CallState& cs = call.cs;
   const std::string& bbsName = cs.callTable.bbsName();
-  cs.localMode = 1;  // nothing more goes to the serial port
+  cs.localMode = true;  // nothing more goes to the serial port
   ClearScreen(call);
   WriteLocal(call, "\r\r\r\r");
   int n = (51 - static_cast<int>(bbsName.size())) / 2;

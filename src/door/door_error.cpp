@@ -20,8 +20,8 @@ int FileErrorNumber(const Status& status) {
   }
 }
 
-void RaiseIfFailed(const Status& status, int location) {
-  if (!status.ok()) throw DoorError{FileErrorNumber(status), location};
+void RaiseIfFailed(const Status& status) {
+  if (!status.ok()) throw DoorError{FileErrorNumber(status)};
 }
 
 }  // namespace spelstak

@@ -1,12 +1,19 @@
-// The door's two thrown values. DoorError carries a failed file or serial
-// operation to the error trap (its number and location); DoorClosed ends the
-// run from CloseDoor and is caught in main. Nothing else is thrown past a
-// subsystem.
+// The door's thrown values and its exit statuses. DoorError carries a failed
+// file or serial operation to the error trap; CallEnds is a forced end (idle
+// time-out, time limit, lost carrier or a local call told to stop) that
+// unwinds the screen in progress so the call can be finished in one place;
+// DoorClosed ends the run from CloseDoor. All three are caught in RunDoor.
+// Nothing else is thrown past a subsystem.
 #pragma once
 
 #include "platform/status.h"
 
 namespace spelstak {
+
+// Exit statuses of the process.
+inline constexpr int kExitNormal = 0;
+inline constexpr int kExitFailure = 1;         // after the error trap
+inline constexpr int kExitUnsupportedBbs = 2;  // the configured BBS type is refused
 
 // The error numbers the door raises. The trap adds a message of its own for
 // 53, 57, 64 and 70; the others get only its general lines.
@@ -23,7 +30,17 @@ enum ErrorNumber {
 
 struct DoorError {
   int number = 0;
-  int location = 0;
+};
+
+enum class EndReason {
+  kIdleTimeOut,
+  kTimeLimit,
+  kCarrierLost,
+  kLocalHangUp,
+};
+
+struct CallEnds {
+  EndReason reason;
 };
 
 struct DoorClosed {
@@ -35,6 +52,6 @@ struct DoorClosed {
 int FileErrorNumber(const Status& status);
 
 // Throws DoorError with FileErrorNumber(status) when the status failed.
-void RaiseIfFailed(const Status& status, int location = 0);
+void RaiseIfFailed(const Status& status);
 
 }  // namespace spelstak

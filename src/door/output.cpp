@@ -10,9 +10,33 @@ namespace {
 
 const char kReset[] = "\x1b[1;37;40m";
 
-void Coloured(Call& call, int fg, int bg, const char* ansi, std::string& text) {
-  call.screen.SetColour(fg, bg);
-  call.cs.ansiCode = ansi;
+struct ColourCodes {
+  int fg;
+  int bg;
+  const char* ansi;  // the SGR parameters after ESC [
+};
+
+ColourCodes CodesOf(Colour colour) {
+  switch (colour) {
+    case Colour::kWhite: return {15, 0, "1;37;40m"};
+    case Colour::kCyan: return {11, 0, "1;36;40m"};
+    case Colour::kGreen: return {10, 0, "1;32;40m"};
+    case Colour::kYellow: return {14, 0, "1;33;40m"};
+    case Colour::kRed: return {12, 0, "1;31;40m"};
+    case Colour::kMagenta: return {13, 0, "1;35;40m"};
+    case Colour::kBlue: return {9, 0, "1;34;40m"};
+    case Colour::kCyanOnBlue: return {11, 1, "1;36;44m"};
+    case Colour::kYellowOnBlue: return {14, 1, "1;33;44m"};
+    case Colour::kWhiteOnBlue: return {15, 1, "1;37;44m"};
+    case Colour::kWhiteOnRed: return {15, 4, "1;37;41m"};
+  }
+  return {15, 0, "1;37;40m"};
+}
+
+void Coloured(Call& call, Colour colour, std::string& text) {
+  ColourCodes codes = CodesOf(colour);
+  call.screen.SetColour(codes.fg, codes.bg);
+  call.cs.ansiCode = codes.ansi;
   ShowText(call, text);
 }
 
@@ -23,7 +47,7 @@ void WriteToCaller(Call& call, const std::string& bytes) {
   for (;;) {
     Status s = call.platform.serial.Write(bytes);
     if (s.ok()) return;
-    ErrorTrap(call, DoorError{kErrDeviceIO, 0});  // returns only to retry
+    ErrorTrap(call, DoorError{kErrDeviceIO});  // returns only to retry
   }
 }
 
@@ -36,7 +60,7 @@ void WriteLocal(Call& call, std::string_view bytes) {
 void ShowText(Call& call, std::string& text) {
   CallState& cs = call.cs;
   std::string code, reset;
-  if (cs.ansiMode == 1) {
+  if (cs.ansiMode) {
     code = "\x1b[" + cs.ansiCode;
     reset = kReset;
   }
@@ -52,17 +76,24 @@ void ShowText(Call& call, std::string& text) {
   call.screen.SetColour(15, 0);
 }
 
-void ShowWhite(Call& c, std::string& t) { Coloured(c, 15, 0, "1;37;40m", t); }
-void ShowCyan(Call& c, std::string& t) { Coloured(c, 11, 0, "1;36;40m", t); }
-void ShowGreen(Call& c, std::string& t) { Coloured(c, 10, 0, "1;32;40m", t); }
-void ShowYellow(Call& c, std::string& t) { Coloured(c, 14, 0, "1;33;40m", t); }
-void ShowRed(Call& c, std::string& t) { Coloured(c, 12, 0, "1;31;40m", t); }
-void ShowMagenta(Call& c, std::string& t) { Coloured(c, 13, 0, "1;35;40m", t); }
-void ShowBlue(Call& c, std::string& t) { Coloured(c, 9, 0, "1;34;40m", t); }
-void ShowCyanOnBlue(Call& c, std::string& t) { Coloured(c, 11, 1, "1;36;44m", t); }
-void ShowYellowOnBlue(Call& c, std::string& t) { Coloured(c, 14, 1, "1;33;44m", t); }
-void ShowWhiteOnBlue(Call& c, std::string& t) { Coloured(c, 15, 1, "1;37;44m", t); }
-void ShowWhiteOnRed(Call& c, std::string& t) { Coloured(c, 15, 4, "1;37;41m", t); }
+void ShowWhite(Call& c, std::string& t) { Coloured(c, Colour::kWhite, t); }
+void ShowCyan(Call& c, std::string& t) { Coloured(c, Colour::kCyan, t); }
+void ShowGreen(Call& c, std::string& t) { Coloured(c, Colour::kGreen, t); }
+void ShowYellow(Call& c, std::string& t) { Coloured(c, Colour::kYellow, t); }
+void ShowRed(Call& c, std::string& t) { Coloured(c, Colour::kRed, t); }
+void ShowMagenta(Call& c, std::string& t) { Coloured(c, Colour::kMagenta, t); }
+void ShowBlue(Call& c, std::string& t) { Coloured(c, Colour::kBlue, t); }
+void ShowCyanOnBlue(Call& c, std::string& t) { Coloured(c, Colour::kCyanOnBlue, t); }
+void ShowYellowOnBlue(Call& c, std::string& t) { Coloured(c, Colour::kYellowOnBlue, t); }
+void ShowWhiteOnBlue(Call& c, std::string& t) { Coloured(c, Colour::kWhiteOnBlue, t); }
+void ShowWhiteOnRed(Call& c, std::string& t) { Coloured(c, Colour::kWhiteOnRed, t); }
+
+void ShowLocalOnly(Call& call, Colour colour, std::string_view text) {
+  ColourCodes codes = CodesOf(colour);
+  call.screen.SetColour(codes.fg, codes.bg);
+  WriteLocal(call, text);
+  call.screen.SetColour(15, 0);
+}
 
 void ShowWhiteLine(Call& call, std::string& text) {
   text += '\r';
@@ -87,7 +118,7 @@ void ClearScreen(Call& call) {
   // Erasing leaves the cursor where it was on many terminals: home it too.
   cs.ansiCode = "2J\x1b[H";
   cs.outText.clear();
-  if (cs.ansiMode == 0 && cs.localMode != 1) cs.outText = "\n\n\n";
+  if (!cs.ansiMode && !cs.localMode) cs.outText = "\n\n\n";
   cs.lineCount = 0;
   ShowText(call, cs.outText);
 }

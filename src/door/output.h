@@ -21,6 +21,25 @@ void WriteLocal(Call& call, std::string_view bytes);
 
 void ShowText(Call& call, std::string& text);
 
+// The colours a piece of text is shown in (foreground on background).
+enum class Colour {
+  kWhite,
+  kCyan,
+  kGreen,
+  kYellow,
+  kRed,
+  kMagenta,
+  kBlue,
+  kCyanOnBlue,
+  kYellowOnBlue,
+  kWhiteOnBlue,
+  kWhiteOnRed,
+};
+
+// `text` in its colour on the local screen only (the sysop's status rows);
+// the colour goes back to white on black after it.
+void ShowLocalOnly(Call& call, Colour colour, std::string_view text);
+
 void ShowWhite(Call& call, std::string& text);
 void ShowCyan(Call& call, std::string& text);
 void ShowGreen(Call& call, std::string& text);

@@ -27,22 +27,21 @@ void WriteTopRow(Call& call, int col, const std::string& text) {
 
 }  // namespace
 
-void DrawStatusLine(Call& call, std::string& scratch) {
+void DrawStatusLine(Call& call) {
   CallState& cs = call.cs;
   CallTable& t = cs.callTable;
   ScreenModel& screen = call.screen;
-  ++cs.localMode;  // none of this goes to the caller
 
   screen.SetWindow(1, 25);
   screen.ClearWindow();
   WriteTopRow(call, 1, std::string(79, ' '));
   cs.minutesLeftText = NumberText(MinutesLeft(call));
 
-  scratch = cs.title + " " + cs.version;
-  int x = (79 - static_cast<int>(scratch.size())) / 2;
+  std::string titleText = cs.title + " " + cs.version;
+  int x = (79 - static_cast<int>(titleText.size())) / 2;
   WriteTopRow(call, 2, t.userName());
   if (screen.CursorCol() > x) x = screen.CursorCol() + 1;
-  WriteTopRow(call, x, scratch);
+  WriteTopRow(call, x, titleText);
   WriteTopRow(call, 60, "Time Left -=>");
   WriteTopRow(call, kMinutesColumn, cs.minutesLeftText + " ");
 
@@ -51,41 +50,40 @@ void DrawStatusLine(Call& call, std::string& scratch) {
   // of row 25 instead of scrolling the whole screen up.
   screen.SetWindow(1, 24);
   screen.Locate(25, 1);
-  ShowWhiteOnBlue(call, std::string(79, ' '));
+  ShowLocalOnly(call, Colour::kWhiteOnBlue, std::string(79, ' '));
   screen.Locate(25, 2);
   bool localCall = NumericValue(t.baudRate()) == 0;
-  ShowCyanOnBlue(call, "<");
-  ShowYellowOnBlue(call, t.baudRate() == "0" ? std::string("Local") : t.baudRate());
-  ShowCyanOnBlue(call, ">  Ansi<");
-  ShowYellowOnBlue(call, t.ansiFlag() == "TRUE" ? "ON" : "OFF");
-  ShowCyanOnBlue(call, ">  Sec<");
-  ShowYellowOnBlue(call, std::string(t.securityLevel()));
-  ShowCyanOnBlue(call, ">   <F7>=");
-  ShowYellowOnBlue(call, "Chat ");
-  ShowYellowOnBlue(call, localCall ? "NOT AVAIL." : "(ESC end)");
+  ShowLocalOnly(call, Colour::kCyanOnBlue, "<");
+  ShowLocalOnly(call, Colour::kYellowOnBlue, t.baudRate() == "0" ? std::string("Local") : t.baudRate());
+  ShowLocalOnly(call, Colour::kCyanOnBlue, ">  Ansi<");
+  ShowLocalOnly(call, Colour::kYellowOnBlue, t.ansiFlag() == "TRUE" ? "ON" : "OFF");
+  ShowLocalOnly(call, Colour::kCyanOnBlue, ">  Sec<");
+  ShowLocalOnly(call, Colour::kYellowOnBlue, t.securityLevel());
+  ShowLocalOnly(call, Colour::kCyanOnBlue, ">   <F7>=");
+  ShowLocalOnly(call, Colour::kYellowOnBlue, "Chat ");
+  ShowLocalOnly(call, Colour::kYellowOnBlue, localCall ? "NOT AVAIL." : "(ESC end)");
   screen.Locate(25, 60);
-  ShowCyanOnBlue(call, "<F10>=");
-  scratch = t.bbsType();
-  if (scratch.size() < 15) scratch.resize(15, ' ');
+  ShowLocalOnly(call, Colour::kCyanOnBlue, "<F10>=");
+  std::string bbsType = t.bbsType();
+  if (bbsType.size() < 15) bbsType.resize(15, ' ');
   screen.Locate(25, 66);
-  ShowYellowOnBlue(call, scratch);
+  ShowLocalOnly(call, Colour::kYellowOnBlue, bbsType);
 
   // Row 24 is not the window's last row here, so column 80 wraps without a scroll.
   screen.SetWindow(1, 25);
   screen.Locate(24, 80);
-  ShowWhiteOnRed(call, " ");
+  ShowLocalOnly(call, Colour::kWhiteOnRed, " ");
 
   screen.SetWindow(1, 23);
   screen.Locate(1, 1);
   screen.SetCursorVisible(true);
-  --cs.localMode;
 }
 
 void UpdateTimeLeft(Call& call) {
   CallState& cs = call.cs;
   ScreenModel& screen = call.screen;
   double m = MinutesLeft(call);
-  if (m <= 3) cs.timeNearlyUp = 1;
+  if (m <= 3) cs.timeNearlyUp = true;
   std::string text = NumberText(m);
   if (text == cs.minutesLeftText) return;
 

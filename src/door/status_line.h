@@ -10,8 +10,8 @@
 namespace spelstak {
 
 // Draws both rows and leaves the text window at rows 1-23 with the cursor at
-// its top-left; `scratch` is working space.
-void DrawStatusLine(Call& call, std::string& scratch);
+// its top-left.
+void DrawStatusLine(Call& call);
 // Redraws the minutes-left figure when it has changed, leaving cursor, colour
 // and window as they were; sets timeNearlyUp at 3 minutes or less.
 void UpdateTimeLeft(Call& call);

@@ -16,7 +16,6 @@ struct WordRecord {
 
 struct WordList {
   int count = 0;
-  int capacity = 0;  // count + 1 at the game's first load; grows with the list
   std::vector<WordRecord> records;  // slots 1..count; records[0] unused
   std::vector<bool> taken;          // one flag per slot, set by the draw, memory only
 };

@@ -19,7 +19,7 @@ constexpr char kBell[] = "\a";
 // screen rings once, and only on a remote call.
 void StartBellText(Call& call, const char* text) {
   call.cs.lineEnd = kBell;
-  call.cs.outText = call.cs.localMode == 0 ? kBell : "";
+  call.cs.outText = !call.cs.localMode ? kBell : "";
   call.cs.outText += text;
 }
 

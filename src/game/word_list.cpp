@@ -13,7 +13,7 @@ namespace {
 
 void ReadWordsFile(Call& call, WordList* list) {
   std::string text = ReadDataFile(call, call.files.wordsFile);
-  if (!ParseWordsFile(text, list)) throw DoorError{kErrPastEndOfFile, 0};
+  if (!ParseWordsFile(text, list)) throw DoorError{kErrPastEndOfFile};
 }
 
 }  // namespace
@@ -46,17 +46,7 @@ std::string WordsFileText(const WordList& list) {
   return text;
 }
 
-void LoadWordList(Call& call) {
-  WordList& list = call.game.wordList;
-  ReadWordsFile(call, &list);
-  list.capacity = list.count + 1;
-}
-
-void ReloadWordList(Call& call) {
-  WordList& list = call.game.wordList;
-  ReadWordsFile(call, &list);
-  if (list.count + 1 > list.capacity) list.capacity = list.count + 1;
-}
+void LoadWordList(Call& call) { ReadWordsFile(call, &call.game.wordList); }
 
 void SaveWordList(Call& call) {
   ReplaceDataFile(call, call.files.wordsFile, WordsFileText(call.game.wordList));
@@ -64,7 +54,7 @@ void SaveWordList(Call& call) {
 
 void AdjustWordScore(Call& call, const std::string& word, int delta) {
   auto lock = LockDataDirectory(call);
-  ReloadWordList(call);
+  LoadWordList(call);
   WordList& list = call.game.wordList;
   for (int i = list.count; i >= 1; --i) {
     if (list.records[i].word == word) {
@@ -77,12 +67,11 @@ void AdjustWordScore(Call& call, const std::string& word, int delta) {
 
 void AppendWord(Call& call, const std::string& word, const std::string& addedBy) {
   auto lock = LockDataDirectory(call);
-  ReloadWordList(call);
+  LoadWordList(call);
   WordList& list = call.game.wordList;
   list.records.push_back(WordRecord{"0", word, addedBy});
   list.taken.push_back(false);
   ++list.count;
-  if (list.count + 1 > list.capacity) list.capacity = list.count + 1;
   SaveWordList(call);
 }
 

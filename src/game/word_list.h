@@ -27,11 +27,10 @@ bool ParseWordsFile(std::string_view text, WordList* list);
 // The text SaveWordList writes for a list.
 std::string WordsFileText(const WordList& list);
 
-// Loads the words file at the start of a game (capacity count + 1, no word taken).
+// Loads the words file: every slot replaced, no word taken. Run at the start
+// of a game and again before each change, so words that other nodes have
+// added since are kept.
 void LoadWordList(Call& call);
-// Loads it again: every slot replaced, taken flags cleared; the list grows
-// when other nodes have added words since the first load.
-void ReloadWordList(Call& call);
 // Rewrites the words file from the list.
 void SaveWordList(Call& call);
 

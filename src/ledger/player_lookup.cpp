@@ -84,15 +84,15 @@ void PlayerLookup(Call& call) {
     ++table.PlayerCount;
     table.Row(table.PlayerCount);  // room for the row SavePlayer fills
     ledger.CurrentPlayer = PlayerRecord{caller, "2500", today};
-    ledger.NewPlayerFlag = 1;
+    ledger.NewPlayerFlag = true;
     ledger.playerFound = true;
   }
   ShowWhite(call, call.cs.outText = "");
   AdvanceIfBroke(call);
-  if (ledger.FirstOfMonthFlag == 1) {
+  if (ledger.FirstOfMonthFlag) {
     ShowBlue(call, call.cs.outText = "You are the first player this month");
     EndLine(call);
-    ledger.FirstOfMonthFlag = 0;
+    ledger.FirstOfMonthFlag = false;
   }
   ShowStatistics(call);
   PagePause(call);

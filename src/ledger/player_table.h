@@ -30,8 +30,8 @@ struct LedgerState {
   PlayerRecord CurrentPlayer;
   PlayerRecord StartOfCallCopy;
   std::string FirstName;
-  int NewPlayerFlag = 0;
-  int FirstOfMonthFlag = 0;
+  bool NewPlayerFlag = false;
+  bool FirstOfMonthFlag = false;
   int PlaysToday = 0;
   std::string storedDate;  // first line of the day file as last read
   bool playerFound = false;  // CurrentPlayer filled by PlayerLookup; nothing is saved before

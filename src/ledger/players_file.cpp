@@ -22,7 +22,7 @@ constexpr int kZone = 14;
 // A count no real file reaches; a larger one runs out of records long before.
 constexpr double kMaxCount = 1e9;
 
-[[noreturn]] void RaisePastEnd() { throw DoorError{kErrPastEndOfFile, 0}; }
+[[noreturn]] void RaisePastEnd() { throw DoorError{kErrPastEndOfFile}; }
 
 void PadToNextZone(std::string& line) { line.append(kZone - line.size() % kZone, ' '); }
 
@@ -157,9 +157,9 @@ void SavePlayer(Call& call) {
     ledger.resetRows.clear();
   }
   // A new player joins the file as it is now, not the table read at start-up.
-  if (ledger.NewPlayerFlag == 1) {
+  if (ledger.NewPlayerFlag) {
     if (FindPlayer(fresh, CallerName(call)) == 0) fresh.Row(++fresh.PlayerCount) = ledger.CurrentPlayer;
-    ledger.NewPlayerFlag = 0;
+    ledger.NewPlayerFlag = false;
   }
   if (int row = FindPlayer(fresh, CallerName(call))) fresh.rows[static_cast<size_t>(row)] = ledger.CurrentPlayer;
   ledger.table = std::move(fresh);

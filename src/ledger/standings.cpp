@@ -65,7 +65,7 @@ void MonthlyTest(Call& call) {
 
 void MonthlyReset(Call& call) {
   LedgerState& ledger = call.ledger;
-  ledger.FirstOfMonthFlag = 1;
+  ledger.FirstOfMonthFlag = true;
   PlayerTable& table = ledger.table;
   ledger.resetRows.clear();
   for (int i = 1, held = table.RowsHeld(); i <= held; ++i)

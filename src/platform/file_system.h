@@ -35,8 +35,6 @@ class FileSystem {
   // Appends `data` to `path`, creating it when missing; flushed before return.
   virtual Status Append(const std::string& path, const std::string& data) = 0;
 
-  virtual bool Exists(const std::string& path) = 0;
-
   // Takes the exclusive advisory lock on the lock file `path` (created when
   // missing), waiting while another process holds it. Other nodes sharing the
   // directory see the lock; it is released when *lock is destroyed. The lock
@@ -62,7 +60,6 @@ class FileSystemWrapper : public FileSystem {
     return target_.ReplaceAtomically(p, c);
   }
   Status Append(const std::string& p, const std::string& d) override { return target_.Append(p, d); }
-  bool Exists(const std::string& p) override { return target_.Exists(p); }
   Status Lock(const std::string& p, std::unique_ptr<FileLock>* l) override { return target_.Lock(p, l); }
   std::string ResolveName(const std::string& n) override { return target_.ResolveName(n); }
 

@@ -177,8 +177,6 @@ class PosixFileSystem : public FileSystem {
     return SyncAndClose(fd, path);
   }
 
-  bool Exists(const std::string& path) override { return PathExists(path); }
-
   Status Lock(const std::string& path, std::unique_ptr<FileLock>* lock) override {
     int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0) return Status::Error(errno, "open", path);

@@ -73,7 +73,7 @@ void ScreenModel::Write(std::string_view bytes) {
     } else if (b == 29) {
       if (col_ > 1) --col_;
     } else if (b == 7) {
-      ++bells_;
+      // The bell is rung by the console; it takes no cell.
     } else {
       CellAt(row_, col_) = Cell{b, static_cast<unsigned char>(fg_), static_cast<unsigned char>(bg_)};
       if (col_ == kCols) {

@@ -2,8 +2,8 @@
 // pair, a cursor, and a text window that scrolls. Rows and columns count from
 // 1, as on the PC console. Output follows the PC console's rules: CR and LF
 // each move to the start of the next line (scrolling the window on its last
-// row), byte 29 moves one column left, byte 7 rings the bell (counted, not
-// shown); every other byte is a glyph, written in the current colour, and a
+// row), byte 29 moves one column left, byte 7 takes no cell (the console
+// rings the bell); every other byte is a glyph, written in the current colour, and a
 // glyph in column 80 wraps the cursor to the next line.
 #pragma once
 
@@ -56,7 +56,6 @@ class ScreenModel {
   // A row's glyphs with trailing blanks removed.
   std::string RowTrimmed(int row) const;
 
-  int Bells() const { return bells_; }
   // Raised on every change; the renderer redraws when it moved on.
   uint64_t Version() const { return version_; }
 
@@ -72,7 +71,6 @@ class ScreenModel {
   int top_ = 1, bottom_ = kRows;
   int fg_ = 7, bg_ = 0;
   bool cursorVisible_ = true;
-  int bells_ = 0;
   uint64_t version_ = 0;
 };
 

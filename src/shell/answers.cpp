@@ -35,7 +35,7 @@ void WaitForKey(Call& call) {
   ShowWhiteLine(call, std::string());
   ShowWhiteLine(call, std::string("You have not input anything in ") + kIdleLimit + " minutes!!");
   ShowWhiteLine(call, "You are now being returned to the BBS.");
-  AbortCall(call);
+  AbortCall(call, EndReason::kIdleTimeOut);
 }
 
 void FinishAnswer(Call& call) {
@@ -59,7 +59,7 @@ void ReadAnswer(Call& call) {
   CallState& cs = call.cs;
   AnswerState& a = call.answers;
   Clock& clock = call.platform.clock;
-  if (cs.callEnding == 1) return;
+  if (cs.callEnding) return;
 
   ShowMinutesTag(call);
   ShowWhite(call, cs.outText + " ");
@@ -116,7 +116,7 @@ void ReadAnswer(Call& call) {
 
 void EndLine(Call& call) {
   CallState& cs = call.cs;
-  if (cs.callEnding == 1) return;
+  if (cs.callEnding) return;
   CheckTimeLimit(call);
   UpdateTimeLeft(call);
   CheckCarrier(call);
@@ -129,7 +129,7 @@ void EndLine(Call& call) {
 
 void PagePause(Call& call) {
   CallState& cs = call.cs;
-  if (cs.callEnding == 1) {
+  if (cs.callEnding) {
     cs.lineCount = 0;
     return;
   }

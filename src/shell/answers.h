@@ -11,7 +11,7 @@ namespace spelstak {
 // Keys come from the type-ahead queue, then the local keyboard, then the
 // caller's line; the wait between passes is one poll() with a short timeout.
 // The idle warning comes 120 s after the prompt; at 180 s the call is ended
-// through AbortCall (no return).
+// through AbortCall (CallEnds is thrown).
 void ReadAnswer(Call& call);
 
 // Shows outText and ends the line, after the hot-keys, the time limit, the

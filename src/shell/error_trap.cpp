@@ -15,11 +15,12 @@ namespace spelstak {
 namespace {
 
 constexpr int kMaxDeviceRetries = 9;
+constexpr int kErrorLine = 0;  // the line an error is reported at: the door numbers none
 
 std::string LogLine(Call& call, const DoorError& error) {
   CivilTime now = call.platform.clock.Wall();
   return call.cs.title + " ERROR" + NumberText(error.number) + " at line" +
-         NumberText(error.location) + " on " + DateText(now) + " at " + TimeText(now) + "\r\n";
+         NumberText(kErrorLine) + " on " + DateText(now) + " at " + TimeText(now) + "\r\n";
 }
 
 // The messages and the log line; true when a device error is to be retried.
@@ -27,7 +28,7 @@ bool ReportAndLog(Call& call, const DoorError& error) {
   TrapState& trap = call.trap;
   ShowWhiteLine(call, "Please notify SYSOP of Program failure in " + call.cs.title);
   // "Error " and " in line " each meet a number text's sign blank: two blanks.
-  ShowWhiteLine(call, "Error " + NumberText(error.number) + " in line " + NumberText(error.location));
+  ShowWhiteLine(call, "Error " + NumberText(error.number) + " in line " + NumberText(kErrorLine));
   if (error.number == kErrDeviceIO) {
     ++trap.deviceErrorCount;
     ShowWhiteLine(call, "Device Error Correction Attempt #" + NumberText(trap.deviceErrorCount));

@@ -54,7 +54,7 @@ void ShowWelcome(Call& call) {
 
 void RunMainMenu(Call& call) {
   for (;;) {
-    if (call.cs.callEnding == 1) FinishCall(call);  // nothing left to ask
+    if (call.cs.callEnding) FinishCall(call);  // nothing left to ask
     ClearScreen(call);
     EmptyLines(call, 4);
     CentredLine(call, ShowRed, kStars);

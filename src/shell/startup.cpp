@@ -1,7 +1,8 @@
 // The run of one call: start-up in its fixed order, the main flow (handed to
 // the menu), and the one way out, CloseDoor. RunDoor is the boundary that
-// catches the two thrown values: a DoorError goes to the error trap, and
-// DoorClosed gives the exit status.
+// catches the thrown values: a forced end (CallEnds) is finished by
+// FinishCall, a DoorError goes to the error trap, and DoorClosed gives the
+// exit status.
 #include "shell/startup.h"
 
 #include <functional>
@@ -11,6 +12,7 @@
 #include "door/door_error.h"
 #include "door/output.h"
 #include "door/status_line.h"
+#include "ledger/finish_call.h"
 #include "ledger/player_lookup.h"
 #include "ledger/players_file.h"
 #include "shell/error_trap.h"
@@ -38,11 +40,12 @@ void WithErrorTrap(Call& call, const std::function<void()>& step) {
 
 }  // namespace
 
-int RunDoor(Platform& platform, const std::string& commandLine) {
+int RunDoor(Platform& platform, const std::string& commandLine, const SerialDeviceMap& devices) {
   Call call(platform);
+  call.cs.serialDevices = devices;
   int status = kExitNormal;
   try {
-    WithErrorTrap(call, [&] { RunCall(call, commandLine); });
+    WithErrorTrap(call, [&] { WithForcedEnds(call, [&] { RunCall(call, commandLine); }); });
   } catch (const DoorClosed& closed) {
     status = closed.exitStatus;
   }
@@ -63,7 +66,7 @@ void RunCall(Call& call, const std::string& commandLine) {
   files.instructionsFile = files.baseName + ".INS";
   files.playersFile = files.baseName + ".PLY";
   std::string upper = UpperCase(commandLine);
-  cs.configFileName = upper;
+  cs.callTable.configFileName() = upper;
   cs.configFileAsWritten = commandLine;
 
   // 3-4: the console's starting colour; failures go to the trap from here on.
@@ -72,10 +75,9 @@ void RunCall(Call& call, const std::string& commandLine) {
 
   // 5: no command line, or LOCAL in any case, is a local call.
   if (upper == "LOCAL" || upper.empty()) {
-    cs.configFileName = cs.configFileAsWritten = files.baseName + ".cfg";
-    cs.localMode = 1;
+    cs.callTable.configFileName() = cs.configFileAsWritten = files.baseName + ".cfg";
+    cs.localMode = true;
   }
-  cs.callTable.configFileName() = cs.configFileName;
 
   // 6-8: call settings.
   ReadDoorConfig(call);
@@ -84,8 +86,8 @@ void RunCall(Call& call, const std::string& commandLine) {
 
   // 9-10: hot-keys and the status rows.
   call.hotKeys.f10Armed = true;
-  call.hotKeys.f7Armed = cs.localMode != 1;
-  DrawStatusLine(call, cs.outText);
+  call.hotKeys.f7Armed = !cs.localMode;
+  DrawStatusLine(call);
 
   // 11-12: the remaining names, then the players file (daily limit, month test).
   files.wordsFile = files.baseName + ".dat";
@@ -98,6 +100,16 @@ void RunCall(Call& call, const std::string& commandLine) {
   PlayerLookup(call);
   SavePlayer(call);
   RunMainMenu(call);
+}
+
+void WithForcedEnds(Call& call, const std::function<void()>& body) {
+  try {
+    body();
+    return;
+  } catch (const CallEnds&) {
+  }
+  // Nothing waits in the ending mode, so no second forced end can come.
+  FinishCall(call);
 }
 
 void CloseDoor(Call& call, int exitStatus) {

@@ -1,23 +1,26 @@
 // The run: start-up in its order, the main flow, and CloseDoor.
 #pragma once
 
+#include <functional>
 #include <string>
 
+#include "door/call_state.h"
+#include "door/door_error.h"
 #include "platform/platform.h"
 #include "shell/call.h"
 
 namespace spelstak {
 
-// Exit statuses of the process.
-inline constexpr int kExitNormal = 0;
-inline constexpr int kExitFailure = 1;         // after the error trap
-inline constexpr int kExitUnsupportedBbs = 2;  // the configured BBS type is refused
-
-// Plays one call; returns the process exit status.
-int RunDoor(Platform& platform, const std::string& commandLine);
+// Plays one call; returns the process exit status. `devices` are the serial
+// devices the environment names for COM ports.
+int RunDoor(Platform& platform, const std::string& commandLine, const SerialDeviceMap& devices = {});
 
 // Start-up and main flow of one call over `call` (throws DoorClosed at the end).
 void RunCall(Call& call, const std::string& commandLine);
+
+// Runs `body`; a forced end thrown from it (CallEnds) is finished here, once,
+// by FinishCall with the answer routines in their ending mode.
+void WithForcedEnds(Call& call, const std::function<void()>& body);
 
 // Closing messages, the port closed, end of the run (throws DoorClosed).
 [[noreturn]] void CloseDoor(Call& call, int exitStatus = kExitNormal);

@@ -1,6 +1,7 @@
 // The call's time limit, the minutes tag, the carrier watch and the forced end.
 #pragma once
 
+#include "door/door_error.h"
 #include "shell/call.h"
 
 namespace spelstak {
@@ -11,15 +12,16 @@ void CheckTimeLimit(Call& call);
 // this clears it): the " <n min> " tag shown before a prompt.
 void ShowMinutesTag(Call& call);
 // A remote call whose carrier has gone: the notice and the carrier log line
-// (HandleCarrierLoss), callEnding set, the error trap disarmed, FinishCall. A
-// local call told to stop ends through AbortCall (no log line).
+// (HandleCarrierLoss), the error trap disarmed, then AbortCall. A local call
+// told to stop ends through AbortCall too (no log line).
 void CheckCarrier(Call& call);
 // Whether the next CheckCarrier would end the call: a remote caller's carrier
 // gone, or a local call told to stop. Lets a wait that checks nothing else
 // (the release banner) give way at once.
 bool CallHungUp(Call& call);
 // The forced end: sets callEnding, so every later answer and pause returns at
-// once, and runs FinishCall.
-[[noreturn]] void AbortCall(Call& call);
+// once, and throws CallEnds, which unwinds the screen in progress to RunDoor;
+// there FinishCall runs.
+[[noreturn]] void AbortCall(Call& call, EndReason reason);
 
 }  // namespace spelstak

@@ -26,7 +26,7 @@ TEST(ForcedEnds, TimeLimitReachedInTheMiddleOfAScreen) {
                          "\r\n\r>< You have exceeded your time limit ><";
   EXPECT_EQ(Escaped(sent.substr(title, expected.size())), Escaped(expected));
   EXPECT_EQ(sent.find("<I>nstructions"), std::string::npos);  // the rest of the screen never came
-  EXPECT_EQ(t.call.cs.callEnding, 1);
+  EXPECT_TRUE(t.call.cs.callEnding);
 }
 
 TEST(ForcedEnds, CarrierLostWhileAnAnswerIsAwaited) {
@@ -57,7 +57,7 @@ TEST(ForcedEnds, FTenWhileTheCallerTypes) {
   ASSERT_NE(prompt, std::string::npos);
   ASSERT_NE(notice, std::string::npos);
   EXPECT_LT(prompt, notice);
-  EXPECT_EQ(t.call.cs.callEnding, 0);  // straight to the close, no finishing
+  EXPECT_FALSE(t.call.cs.callEnding);  // straight to the close, no finishing
   EXPECT_EQ(t.closedStatus, 0);
 }
 

@@ -43,7 +43,7 @@ struct Game {
     return PlayKeys(keys);
   }
   std::string PlayKeys(const std::string& keys) {
-    if (t.call.cs.localMode == 1)
+    if (t.call.cs.localMode)
       t.machine.console.Type(keys);
     else
       t.CallerTypes(keys);
@@ -86,7 +86,7 @@ TEST(GameDay, BetOnTheLetterThatForcesTheSolveThenWin) {
   EXPECT_SENT(sent, "Would you like to add a word to the game? (y/N)  ");
   EXPECT_EQ(g.Money(), " 3770");
   EXPECT_EQ(g.WordsFile(), " 3 \r\n 1,BANANA,Sysop\r\n1,APPLE,Sysop\r\n0,CHERRY,Sysop\r\n");
-  EXPECT_EQ(g.t.call.screen.Bells(), 2);  // the local screen rings once per solve prompt
+  EXPECT_EQ(g.t.machine.console.bells, 2);  // the local screen rings once per solve prompt
 }
 
 TEST(GameDay, MissAndTheQuestionsToSeeTheWord) {
@@ -203,7 +203,7 @@ TEST(GameDay, WordOfTwoLettersIsSolvedAtOnce) {
     SCOPED_TRACE(remote ? "remote" : "local");
     Game g(" 1 \r\n0,ABABA,Sysop\r\n", TestCallOptions{.remote = remote});
     std::string sent = g.Play({"1", "", "0", "ababa", "N"});
-    EXPECT_EQ(g.t.call.screen.Bells(), remote ? 2 : 0);
+    EXPECT_EQ(g.t.machine.console.bells, remote ? 2 : 0);
     EXPECT_EQ(g.Money(), " 2728");  // 2500 + floor(2 x 1.1 x 104): the buying screen's price
     if (!remote) continue;
     EXPECT_SENT(sent, "At  13 To 1 odds!!!");

@@ -20,11 +20,10 @@ const char kConfig[] =
 int RunCallOf(FakeMachine& m, const std::string& typed) {
   m.files.files["door.cfg"] = kConfig;
   m.files.files["/bbs/drop.sys"] = "x\r\nJane Doe\r\n\r\n\r\n2400\r\n1\r\n30\r\n\r\n\r\nFALSE\r\n10\r\n";
-  ::setenv("SPELSTAK_COM1", "/dev/fake", 1);
   m.serial.toDoor.clear();
   m.serial.sent.clear();
   m.serial.CallerTypes(typed);
-  return RunDoor(m.platform, "door.cfg");
+  return RunDoor(m.platform, "door.cfg", {{1, "/dev/fake"}});
 }
 
 TEST(LedgerCalls, FirstCallSeedsQuitsAndComesBack) {
@@ -83,7 +82,7 @@ TEST(LedgerCalls, ForcedEndBeforeTheLookupLeavesTheCallersRow) {
 
 TEST(FinishCall, RunsThroughWithoutWaitingWhenTheCallIsEnding) {
   TestCall t;
-  t.call.cs.callEnding = 1;
+  t.call.cs.callEnding = true;
   t.call.answers.answerText = "whatever was answered last";
   t.machine.files.files["SPELSTAK.PLY"] =
       PlayersFileText(PlayerTable{1, {"Position Open", "0", "12-01-2026"}, {"Position Open", "0", "12-01-2026"},

@@ -74,7 +74,6 @@ TEST(StartUp, PortFailuresGoToTheTrapBeforeAnythingIsSent) {
       {"1;rm", false, 64, "Bad file name specified"},
       {"", false, 64, "Bad file name specified"},
   };
-  ::unsetenv("SPELSTAK_COM1");
   for (const Case& c : cases) {
     RemoteStart r(c.port, c.openFails);
     EXPECT_EQ(r.status, 1) << c.port;

@@ -1,7 +1,7 @@
 // Fakes of the machine for tests: a console whose keys a test scripts, a
 // serial line whose far side a test writes to and reads from, a clock that
 // moves on only when told (or when the door waits), a seeded or scripted
-// random, and an in-memory file system with a lock held by "another node".
+// random, and an in-memory file system that counts the locks taken and held.
 // Each can fail on purpose: device error, lost carrier, file error.
 #pragma once
 
@@ -100,7 +100,6 @@ class MemFileSystem : public FileSystem {
   Status ReadWhole(const std::string& path, std::string* contents) override;
   Status ReplaceAtomically(const std::string& path, const std::string& contents) override;
   Status Append(const std::string& path, const std::string& data) override;
-  bool Exists(const std::string& path) override { return files.count(path) != 0; }
   Status Lock(const std::string& path, std::unique_ptr<FileLock>* lock) override;
   std::string ResolveName(const std::string& asWritten) override;
 
@@ -119,7 +118,7 @@ class MemFileSystem : public FileSystem {
   int lockWaits = 0;  // Lock calls that waited for another node
 };
 
-// Fails chosen calls: the Nth call of a kind, or every call on a path.
+// Fails chosen calls: every call on a path, or every atomic replace.
 class FaultFileSystem : public FileSystemWrapper {
  public:
   explicit FaultFileSystem(FileSystem& target) : FileSystemWrapper(target) {}

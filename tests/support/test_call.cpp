@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "door/door_error.h"
+#include "shell/startup.h"
 
 namespace spelstak {
 
@@ -12,7 +13,7 @@ TestCall::TestCall(const TestCallOptions& o) : call(machine.platform) {
   cs.version = "Ver. 3.0";
   call.files = GameFiles{"SPELSTAK", "SPELSTAK.INS", "SPELSTAK.PLY", "SPELSTAK.dat", "SPELSTAK.DAY"};
   CallTable& t = cs.callTable;
-  t.configFileName() = cs.configFileName = "SPELSTAK.CFG";
+  t.configFileName() = "SPELSTAK.CFG";
   t.bbsType() = o.remote ? "SPITFIRE" : "DOS";
   t.bbsName() = o.remote ? o.bbsName : "DOS";
   t.sysopFirstName() = "John";
@@ -27,12 +28,10 @@ TestCall::TestCall(const TestCallOptions& o) : call(machine.platform) {
   t.minutesLeft() = "60";
   t.ansiFlag() = o.ansi ? "TRUE" : "FALSE";
   t.securityLevel() = "10";
-  cs.localMode = o.remote ? 0 : 1;
-  cs.ansiMode = o.ansi ? 1 : 0;
+  cs.localMode = !o.remote;
+  cs.ansiMode = o.ansi;
   cs.endTime = machine.clock.now + o.minutesLeft * 60;
   if (o.remote) {
-    cs.comChannel = 3;
-    cs.msrPort = 1022;
     machine.serial.open = true;
     call.portOpen = true;
   }
@@ -43,7 +42,7 @@ TestCall::TestCall(const TestCallOptions& o) : call(machine.platform) {
 
 bool TestCall::Run(const std::function<void(Call&)>& body) {
   try {
-    body(call);
+    WithForcedEnds(call, [&] { body(call); });
   } catch (const DoorClosed& closed) {
     closedStatus = closed.exitStatus;
     return true;

@@ -24,9 +24,9 @@ class TestCall {
  public:
   explicit TestCall(const TestCallOptions& options = {});
 
-  // Runs `body`; true when the call ended through CloseDoor (DoorClosed),
-  // with the exit status in closedStatus. A DoorError escaping `body` fails
-  // the test.
+  // Runs `body` as RunDoor does; true when the call ended through CloseDoor
+  // (DoorClosed), with the exit status in closedStatus. A forced end is
+  // finished by FinishCall first. A DoorError escaping `body` fails the test.
   bool Run(const std::function<void(Call&)>& body);
 
   // The caller types these bytes (queued on the serial line).

@@ -24,7 +24,7 @@ struct Settings {
   explicit Settings(const std::string& config, const std::string& name = "door.cfg") {
     m.files.files[name] = config;
     call.cs.configFileAsWritten = name;
-    call.cs.callTable.configFileName() = call.cs.configFileName = name;
+    call.cs.callTable.configFileName() = name;
     call.trap.armed = true;
   }
   // A drop file at /bbs/DROP.SYS: baud, port, minutes left, ANSI flag.
@@ -105,7 +105,7 @@ TEST(ReadDoorConfig, OpensTheNameAsWrittenOrIgnoringCase) {
 
 TEST(OpenCall, LocalDefaults) {
   Settings s(Config("whatever"));
-  s.call.cs.localMode = 1;
+  s.call.cs.localMode = true;
   ReadDoorConfig(s.call);
   OpenCall(s.call);
   StartCallClock(s.call);
@@ -116,7 +116,7 @@ TEST(OpenCall, LocalDefaults) {
   EXPECT_EQ(t.securityLevel(), "Sysop");
   EXPECT_EQ(t.bbsName(), "DOS");
   EXPECT_EQ(t.bbsType(), "DOS");
-  EXPECT_EQ(s.call.cs.ansiMode, 0);
+  EXPECT_FALSE(s.call.cs.ansiMode);
   EXPECT_FALSE(s.call.portOpen);
   EXPECT_DOUBLE_EQ(s.call.cs.endTime, s.m.clock.now + 998 * 60);
 }
@@ -124,12 +124,12 @@ TEST(OpenCall, LocalDefaults) {
 TEST(OpenCall, RemoteCallsAndTheirPorts) {
   struct Case {
     std::string baud, port, ansi;
-    int localMode, msrPort, ansiMode;
+    bool localMode, ansiMode;
     std::string device;  // "" when no port is opened
   } cases[] = {
-      {"2400", "1", "TRUE", 0, 1022, 1, "/dev/ttyS0"},
-      {"9600", "2", "true", 0, 766, 0, "/dev/ttyS1"},
-      {"0", "1", "TRUE", 1, 1022, 1, ""},
+      {"2400", "1", "TRUE", false, true, "/dev/ttyS0"},
+      {"9600", "2", "true", false, false, "/dev/ttyS1"},
+      {"0", "1", "TRUE", true, true, ""},
   };
   for (const Case& c : cases) {
     Settings s(Config("SPITFIRE"));
@@ -137,14 +137,12 @@ TEST(OpenCall, RemoteCallsAndTheirPorts) {
     ReadDoorConfig(s.call);
     OpenCall(s.call);
     EXPECT_EQ(s.call.cs.localMode, c.localMode) << c.baud;
-    EXPECT_EQ(s.call.cs.msrPort, c.msrPort) << c.baud;
     EXPECT_EQ(s.call.cs.ansiMode, c.ansiMode) << c.baud;
     EXPECT_EQ(s.call.cs.callTable.userName(), "Jane Doe");
     EXPECT_EQ(s.call.portOpen, !c.device.empty()) << c.baud;
     if (!c.device.empty()) {
       EXPECT_EQ(s.m.serial.device, c.device);
       EXPECT_EQ(s.m.serial.baud, std::stol(c.baud));
-      EXPECT_EQ(s.call.cs.comChannel, 3);
     }
   }
 }
@@ -192,9 +190,7 @@ TEST(CheckBbsType, RefusesOtherTypesOnTheConsoleOnly) {
 }
 
 TEST(SerialDeviceFor, OnlyPlainPortNumbersBecomeDevices) {
-  ::unsetenv("SPELSTAK_COM1");
-  ::unsetenv("SPELSTAK_COM2");
-  ::setenv("SPELSTAK_COM3", "/dev/pts/7", 1);
+  const SerialDeviceMap devices{{2, ""}, {3, "/dev/pts/7"}};  // an empty name is no name
   struct Case {
     std::string port, device;  // "" device: refused
   } cases[] = {
@@ -204,20 +200,13 @@ TEST(SerialDeviceFor, OnlyPlainPortNumbersBecomeDevices) {
   };
   for (const Case& c : cases) {
     std::string device = "unchanged";
-    EXPECT_EQ(SerialDeviceFor(c.port, &device), !c.device.empty()) << c.port;
+    EXPECT_EQ(SerialDeviceFor(c.port, devices, &device), !c.device.empty()) << c.port;
     if (!c.device.empty()) {
       EXPECT_EQ(device, c.device) << c.port;
     }
   }
-  ::unsetenv("SPELSTAK_COM3");
 }
 
-TEST(PortDescription, NamesPortSpeedAndLineSettings) {
-  CallTable t;
-  t.comPort() = "2";
-  t.baudRate() = "14400";
-  EXPECT_EQ(PortDescription(t), "COM2:14400,N,8,1,CS,DS,CD");
-}
 
 }  // namespace
 }  // namespace spelstak

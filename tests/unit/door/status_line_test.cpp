@@ -38,14 +38,14 @@ TEST(StatusLine, RowsForLocalAndRemoteCalls) {
     TestCall t({.remote = c.remote, .ansi = c.remote, .userName = "John Smith"});
     t.call.cs.callTable.securityLevel() = c.securityLevel;
     ScreenModel& s = t.call.screen;
-    DrawStatusLine(t.call, t.call.cs.outText);
+    DrawStatusLine(t.call);
 
     EXPECT_EQ(s.RowText(24), Placed({{2, "John Smith"}, {30, "Spellstake Ver. 3.0"},
                                      {60, "Time Left -=>"}, {76, " 60"}}));
     EXPECT_EQ(s.RowText(25), c.row25);
     EXPECT_EQ(t.call.cs.minutesLeftText, " 60");
     EXPECT_EQ(t.Sent(), "");  // the caller never sees these rows
-    EXPECT_EQ(t.call.cs.localMode, c.remote ? 0 : 1);
+    EXPECT_EQ(t.call.cs.localMode, !c.remote);
 
     // Colours: the red top row with its corner, blue bottom row, labels
     // cyan and values yellow up to the padded BBS type in column 80.
@@ -71,7 +71,7 @@ TEST(StatusLine, RowsForLocalAndRemoteCalls) {
 
 TEST(StatusLine, LongUserNamePushesTitleRight) {
   TestCall t({.userName = std::string(35, 'N')});
-  DrawStatusLine(t.call, t.call.cs.outText);
+  DrawStatusLine(t.call);
   // The name fills columns 2-36; one blank column, then the title.
   EXPECT_EQ(t.call.screen.RowText(24).substr(35, 22), "N Spellstake Ver. 3.0 ");
 }
@@ -79,7 +79,7 @@ TEST(StatusLine, LongUserNamePushesTitleRight) {
 TEST(StatusLine, MinutesFigureRewrittenOnlyWhenItChanges) {
   TestCall t({.minutesLeft = 10});
   ScreenModel& s = t.call.screen;
-  DrawStatusLine(t.call, t.call.cs.outText);
+  DrawStatusLine(t.call);
   EXPECT_EQ(s.RowText(24).substr(75, 4), " 10 ");
   s.Locate(5, 7);
 
@@ -101,15 +101,15 @@ TEST(StatusLine, MinutesFigureRewrittenOnlyWhenItChanges) {
 
 TEST(StatusLine, NearlyUpSetAgainWhileThreeMinutesOrLess) {
   TestCall t({.minutesLeft = 4});
-  DrawStatusLine(t.call, t.call.cs.outText);
+  DrawStatusLine(t.call);
   UpdateTimeLeft(t.call);
-  EXPECT_EQ(t.call.cs.timeNearlyUp, 0);
+  EXPECT_FALSE(t.call.cs.timeNearlyUp);
   t.machine.clock.Advance(1);  // 3 minutes and 59 seconds: figure 3
   UpdateTimeLeft(t.call);
-  EXPECT_EQ(t.call.cs.timeNearlyUp, 1);
-  t.call.cs.timeNearlyUp = 0;
+  EXPECT_TRUE(t.call.cs.timeNearlyUp);
+  t.call.cs.timeNearlyUp = false;
   UpdateTimeLeft(t.call);  // the figure is unchanged, the flag still comes back
-  EXPECT_EQ(t.call.cs.timeNearlyUp, 1);
+  EXPECT_TRUE(t.call.cs.timeNearlyUp);
 }
 
 }  // namespace

@@ -45,7 +45,6 @@ WordList ListOf(const std::vector<WordRecord>& records) {
   list.records.push_back({});
   for (const WordRecord& r : records) list.records.push_back(r);
   list.count = static_cast<int>(records.size());
-  list.capacity = list.count + 1;
   list.taken.assign(list.records.size(), false);
   return list;
 }

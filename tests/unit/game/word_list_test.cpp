@@ -29,7 +29,6 @@ TEST_F(WordListTest, ReadsFieldsAcrossLineEnds) {
   LoadWordList(t.call);
   const WordList& list = t.call.game.wordList;
   ASSERT_EQ(list.count, 3);
-  EXPECT_EQ(list.capacity, 4);
   EXPECT_EQ(list.records[1].word, "NOTEBOOK");
   EXPECT_EQ(list.records[2].score, "1");
   EXPECT_EQ(list.records[2].addedBy, "JANE DOE");
@@ -74,7 +73,6 @@ TEST_F(WordListTest, ChangesKeepWhatOtherNodesWrote) {
   AppendWord(t.call, "NOTEBOOK", "Jane Doe");
   EXPECT_EQ(File(), " 4 \r\n0,APPLE,A\r\n0,MELON,B\r\n1,GRAPE,C\r\n0,NOTEBOOK,Jane Doe\r\n");
   EXPECT_EQ(t.call.game.wordList.count, 4);
-  EXPECT_GE(t.call.game.wordList.capacity, 5);
 }
 
 TEST_F(WordListTest, FieldsThatWouldShiftTheRecordsAreQuoted) {

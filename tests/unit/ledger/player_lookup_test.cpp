@@ -42,7 +42,7 @@ TEST(PlayerLookup, ReturningPlayerGetsTodaysDate) {
   EXPECT_EQ(s.CurrentPlayer, (PlayerRecord{"Jane Doe", "1234", "12-24-2026"}));
   EXPECT_EQ(s.StartOfCallCopy, s.CurrentPlayer);
   EXPECT_EQ(s.table.rows[2], s.CurrentPlayer);
-  EXPECT_EQ(s.NewPlayerFlag, 0);
+  EXPECT_FALSE(s.NewPlayerFlag);
   EXPECT_TRUE(s.playerFound);
   EXPECT_EQ(Lines(l.t.call.screen), (std::vector<std::string>{
                                          " Your statistics are:",
@@ -59,7 +59,7 @@ TEST(PlayerLookup, NewPlayerIsCountedAndFlagged) {
   l.Run();
   const LedgerState& s = l.t.call.ledger;
   EXPECT_EQ(s.table.PlayerCount, 2);
-  EXPECT_EQ(s.NewPlayerFlag, 1);
+  EXPECT_TRUE(s.NewPlayerFlag);
   EXPECT_EQ(s.CurrentPlayer, (PlayerRecord{"Jane Doe", "2500", "12-24-2026"}));
   EXPECT_EQ(l.t.call.screen.RowTrimmed(11), "Your name was not found among the players");
   EXPECT_EQ(Lines(l.t.call.screen), (std::vector<std::string>{
@@ -106,12 +106,12 @@ TEST(PlayerLookup, FirstRowIsTakenAndEveryRowOfTheCallerUpdated) {
 
 TEST(PlayerLookup, FirstPlayerOfTheMonthIsToldOnce) {
   Lookup l({});
-  l.t.call.ledger.FirstOfMonthFlag = 1;
+  l.t.call.ledger.FirstOfMonthFlag = true;
   l.Run();
   std::vector<std::string> lines = Lines(l.t.call.screen);
   ASSERT_GE(lines.size(), 3u);
   EXPECT_EQ(lines[2], "You are the first player this month");
-  EXPECT_EQ(l.t.call.ledger.FirstOfMonthFlag, 0);
+  EXPECT_FALSE(l.t.call.ledger.FirstOfMonthFlag);
 }
 
 TEST(DeriveFirstName, StopsAtTheFirstBlank) {

@@ -143,7 +143,7 @@ struct SaveFixture {
     l.CurrentPlayer = {"Jane Doe", money, kToday};
     l.playerFound = true;
     if (isNew) {
-      l.NewPlayerFlag = 1;
+      l.NewPlayerFlag = true;
       ++l.table.PlayerCount;
       l.table.Row(l.table.PlayerCount);
     }
@@ -172,7 +172,7 @@ TEST(SavePlayer, NewPlayerJoinsTheFileAsOtherNodesLeftIt) {
   EXPECT_EQ(saved.PlayerCount, 5);
   EXPECT_EQ(Names(saved), (std::vector<std::string>{"Al", "Sysop", "Jane Doe", "Cy", "Di"}));
   EXPECT_EQ(saved.rows[1].money, "9000");
-  EXPECT_EQ(f.t.call.ledger.NewPlayerFlag, 0);
+  EXPECT_FALSE(f.t.call.ledger.NewPlayerFlag);
   EXPECT_EQ(f.t.call.ledger.table.PlayerCount, 5);  // the table is the file as written
   EXPECT_EQ(f.t.machine.files.lockCalls, 1);
 }

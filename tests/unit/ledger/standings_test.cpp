@@ -81,7 +81,7 @@ TEST(MonthlyReset, CrownsRowOneAndEmptiesTheTable) {
     ASSERT_FALSE(t.Run(MonthlyTest));
     const LedgerState& l = t.call.ledger;
     EXPECT_EQ(l.table.PlayerCount, 0);
-    EXPECT_EQ(l.FirstOfMonthFlag, 1);
+    EXPECT_TRUE(l.FirstOfMonthFlag);
     EXPECT_TRUE(l.resetPending);
     EXPECT_EQ(l.table.LastChampion, leader);
     EXPECT_EQ(l.table.BestEver.name, c.bestChanges ? "Al" : "Old") << c.bestMoney;

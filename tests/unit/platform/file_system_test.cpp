@@ -65,7 +65,6 @@ TYPED_TEST(FileSystemContract, MissingFileIsNotFound) {
   std::string contents = "untouched";
   Status s = this->f.fs.ReadWhole(this->f.Path("SPELSTAK.PLY"), &contents);
   EXPECT_TRUE(s.NotFound()) << s.ToString();
-  EXPECT_FALSE(this->f.fs.Exists(this->f.Path("SPELSTAK.PLY")));
 }
 
 TYPED_TEST(FileSystemContract, ReplaceAndAppendKeepBytesAsTheyAre) {
@@ -77,7 +76,6 @@ TYPED_TEST(FileSystemContract, ReplaceAndAppendKeepBytesAsTheyAre) {
   std::string got;
   ASSERT_TRUE(fs.ReadWhole(path, &got).ok());
   EXPECT_EQ(got, bytes);
-  EXPECT_TRUE(fs.Exists(path));
 
   const std::string log = this->f.Path("SPELSTAK.ERR");
   ASSERT_TRUE(fs.Append(log, "first\r\n").ok());

@@ -11,7 +11,6 @@ TEST(ScreenModel, ConsoleControlBytes) {
   EXPECT_EQ(s.RowTrimmed(1), "ab");
   EXPECT_EQ(s.RowTrimmed(2), "cd");
   EXPECT_EQ(s.RowTrimmed(3), "eX");
-  EXPECT_EQ(s.Bells(), 1);
   EXPECT_EQ(s.CursorRow(), 3);
   EXPECT_EQ(s.CursorCol(), 3);
 }

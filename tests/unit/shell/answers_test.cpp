@@ -113,7 +113,7 @@ TEST(ReadAnswer, IdleWarningThenTimeOut) {
       "\r\n\rYou have not input anything in 3 minutes!!\r\n\r"
       "You are now being returned to the BBS.\r\n\r";
   EXPECT_EQ(Escaped(sent.substr(0, expected.size())), Escaped(expected));
-  EXPECT_EQ(t.call.cs.callEnding, 1);
+  EXPECT_TRUE(t.call.cs.callEnding);
 }
 
 TEST(ReadAnswer, TypingDoesNotPostponeTheIdleLimitsAndWarnsOnce) {
@@ -176,7 +176,7 @@ TEST(EndLine, TwentyThirdLinePausesAndTakesAQueuedAnswer) {
 TEST(Answers, CallEndingReturnsAtOnce) {
   TestCall t;
   t.call.answers.answerText = "kept";
-  t.call.cs.callEnding = 1;
+  t.call.cs.callEnding = true;
   t.call.cs.lineCount = 7;
   t.call.cs.outText = "pending";
   t.CallerTypes("new\r");

@@ -22,17 +22,18 @@ TEST(ErrorTrap, KnownAndOtherNumbers) {
     DoorError error;
     std::string extra;  // the line after the two general ones
   } cases[] = {
-      {{53, 0}, "File not found\r\n\r"},
-      {{64, 0}, "Bad file name specified\r\n\r"},
-      {{70, 0}, "Permission denied\r\n\r"},
-      {{61, 12}, ""},
+      {{53}, "File not found\r\n\r"},
+      {{64}, "Bad file name specified\r\n\r"},
+      {{70}, "Permission denied\r\n\r"},
+      {{61}, ""},
   };
   for (const Case& c : cases) {
     TestCall t;
     t.machine.files.files["SPELSTAK.ERR"] = "earlier line\r\n";
     ASSERT_TRUE(t.Run([&](Call& call) { ErrorTrap(call, c.error); }));
     EXPECT_EQ(t.closedStatus, 1);
-    std::string n = std::to_string(c.error.number), loc = std::to_string(c.error.location);
+    // Every error is reported at line 0.
+    std::string n = std::to_string(c.error.number), loc = "0";
     EXPECT_EQ(t.Sent(), "Please notify SYSOP of Program failure in Spellstake\r\n\r"
                         "Error  " + n + " in line  " + loc + "\r\n\r" + c.extra + kClosing);
     EXPECT_EQ(t.machine.files.files["SPELSTAK.ERR"],
@@ -72,7 +73,7 @@ TEST(ErrorTrap, NineDeviceErrorsRetriedTheTenthEnds) {
 TEST(ErrorTrap, EndsSilentlyWhenDisarmedOrAlreadyRunning) {
   TestCall disarmed;
   disarmed.call.trap.armed = false;
-  ASSERT_TRUE(disarmed.Run([](Call& call) { ErrorTrap(call, DoorError{53, 0}); }));
+  ASSERT_TRUE(disarmed.Run([](Call& call) { ErrorTrap(call, DoorError{53}); }));
   EXPECT_EQ(disarmed.closedStatus, 1);
   EXPECT_EQ(disarmed.Sent(), "");
   EXPECT_EQ(disarmed.machine.files.files.count("SPELSTAK.ERR"), 0u);
@@ -92,11 +93,11 @@ TEST(ErrorTrap, ALogThatCannotBeWrittenEndsAtOnce) {
   faulty.failPath["SPELSTAK.ERR"] = EACCES;
   Platform platform{m.console, m.serial, m.clock, m.random, faulty};
   Call call(platform);
-  call.cs.localMode = 1;
+  call.cs.localMode = true;
   call.cs.title = "Spellstake";
   call.files.baseName = "SPELSTAK";
   call.trap.armed = true;
-  EXPECT_EQ(ClosedExitStatus([&] { ErrorTrap(call, DoorError{53, 0}); }), 1);
+  EXPECT_EQ(ClosedExitStatus([&] { ErrorTrap(call, DoorError{53}); }), 1);
   EXPECT_EQ(call.screen.RowTrimmed(3), "File not found");
   EXPECT_EQ(call.screen.RowTrimmed(4), "");  // no closing messages
 }

@@ -21,7 +21,7 @@ TEST(MinutesTag, OnlyInTheLastThreeMinutes) {
     ShowMinutesTag(t.call);
     EXPECT_EQ(t.Sent(), c.tag);
     if (c.tag.empty()) continue;
-    EXPECT_EQ(t.call.cs.timeNearlyUp, 0);
+    EXPECT_FALSE(t.call.cs.timeNearlyUp);
     ShowMinutesTag(t.call);  // used up until the status line is refreshed
     EXPECT_EQ(t.Sent(), "");
     UpdateTimeLeft(t.call);
@@ -38,7 +38,7 @@ TEST(TimeLimit, EndsTheCallOnlyOncePastTheEnd) {
 
   t.machine.clock.Advance(0.5);
   EXPECT_TRUE(t.Run(CheckTimeLimit));
-  EXPECT_EQ(t.call.cs.callEnding, 1);
+  EXPECT_TRUE(t.call.cs.callEnding);
   EXPECT_EQ(Escaped(t.Sent().substr(0, 42)), "\\r\\n\\r>< You have exceeded your time limit ><");
 }
 
@@ -59,8 +59,8 @@ TEST(Carrier, LossAtAPromptLogsAndSendsNothingMore) {
 
     EXPECT_TRUE(t.Run(CheckCarrier));
     EXPECT_EQ(t.machine.serial.writes, writes);  // not one more write to the port
-    EXPECT_EQ(t.call.cs.localMode, 1);
-    EXPECT_EQ(t.call.cs.callEnding, 1);
+    EXPECT_TRUE(t.call.cs.localMode);
+    EXPECT_TRUE(t.call.cs.callEnding);
     EXPECT_FALSE(t.call.trap.armed);
     EXPECT_EQ(t.machine.files.files["SPELSTAK.BAD"],
               "Old Caller Dropped Carrier on 01-30-2027 at 10:00:00\r\n"
@@ -76,8 +76,8 @@ TEST(Carrier, NeverLookedAtInLocalMode) {
   TestCall t({.remote = false});
   t.machine.serial.carrier = false;
   EXPECT_FALSE(t.Run(CheckCarrier));
-  EXPECT_EQ(t.call.cs.callEnding, 0);
-  EXPECT_FALSE(t.machine.files.Exists("SPELSTAK.BAD"));
+  EXPECT_FALSE(t.call.cs.callEnding);
+  EXPECT_EQ(t.machine.files.files.count("SPELSTAK.BAD"), 0u);
 }
 
 }  // namespace
