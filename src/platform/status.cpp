@@ -6,7 +6,7 @@ namespace spelstak {
 
 std::string Status::ToString() const {
   if (ok()) return "ok";
-  std::string s = op;
+  std::string s = "cannot " + op;
   if (!path.empty()) s += " " + path;
   return s + ": " + std::strerror(err);
 }

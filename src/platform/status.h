@@ -21,6 +21,8 @@ struct [[nodiscard]] Status {
   static Status Error(int err, std::string op, std::string path = {}) {
     return Status{err, std::move(op), std::move(path)};
   }
+  // In the sysop's words: "cannot open /bbs/node1/SFDOORS.DAT: No such file
+  // or directory" ("ok" when the call succeeded).
   std::string ToString() const;
 };
 

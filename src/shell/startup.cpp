@@ -12,6 +12,7 @@
 #include "door/door_error.h"
 #include "door/output.h"
 #include "door/status_line.h"
+#include "identity.h"
 #include "ledger/finish_call.h"
 #include "ledger/player_lookup.h"
 #include "ledger/players_file.h"
@@ -60,8 +61,8 @@ void RunCall(Call& call, const std::string& commandLine) {
   GameFiles& files = call.files;
 
   // 1-2: identity, fixed names, the configuration file named as typed.
-  cs.title = "Spellstake";
-  cs.version = "Ver. 3.0";
+  cs.title = kDoorTitle;
+  cs.version = kDoorVersion;
   files.baseName = kBaseName;
   files.instructionsFile = files.baseName + ".INS";
   files.playersFile = files.baseName + ".PLY";

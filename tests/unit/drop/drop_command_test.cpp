@@ -1,0 +1,133 @@
+// spelstak-drop's command line on an in-memory directory and on a real one:
+// OUT written whole, --alias, --help and --version, and every failure one
+// line on standard error with exit status 2 and OUT left as it was.
+#include "drop/drop_command.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "platform/file_system.h"
+#include "support/fakes.h"
+#include "unit/platform/temp_dir.h"
+
+namespace spelstak::drop {
+namespace {
+
+const std::string kDoor32 =
+    "2\r\n7\r\n0\r\nThe Board\r\n12\r\nJane Doe\r\nJD\r\n30\r\n45\r\n1\r\n3\r\n";
+const std::string kDoorDrop = "\r\nJane Doe\r\n\r\n\r\n38400\r\n1\r\n45\r\n\r\n\r\nTRUE\r\n30\r\n";
+const std::string kOldDrop = "old file\r\n";
+
+struct Outcome {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+Outcome RunOn(FileSystem& fs, const std::vector<std::string>& args) {
+  std::ostringstream out, err;
+  int status = RunDropCommand(args, fs, out, err);
+  return {status, out.str(), err.str()};
+}
+
+TEST(DropCommand, WritesTheDoorsDropFile) {
+  MemFileSystem fs;
+  fs.files["door32.sys"] = kDoor32;
+  fs.files["SFDOORS.DAT"] = kOldDrop;
+  Outcome run = RunOn(fs, {"DOOR32", "door32.sys", "SFDOORS.DAT"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out + run.err, "");
+  EXPECT_EQ(fs.files["SFDOORS.DAT"], kDoorDrop);
+
+  Outcome alias = RunOn(fs, {"--alias", "door32", "door32.sys", "SFDOORS.DAT"});
+  EXPECT_EQ(alias.status, 0);
+  EXPECT_EQ(fs.files["SFDOORS.DAT"].substr(0, 6), "\r\nJD\r\n");
+}
+
+TEST(DropCommand, HelpAndVersionOnStandardOutput) {
+  MemFileSystem fs;
+  Outcome help = RunOn(fs, {"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.out.rfind("Usage: spelstak-drop FORMAT SOURCE OUT [--alias]\n", 0), 0u) << help.out;
+  EXPECT_EQ(help.err, "");
+  Outcome version = RunOn(fs, {"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "spelstak-drop (Spellstake) Ver. 3.0\n");
+  EXPECT_TRUE(fs.files.empty());
+}
+
+// Every failure: exit 2, the reason on standard error, OUT as it was.
+TEST(DropCommand, FailuresLeaveOutAsItWas) {
+  const struct {
+    std::vector<std::string> args;
+    std::string err;  // empty: the usage text
+  } cases[] = {
+      {{}, ""},
+      {{"door32", "door32.sys"}, ""},
+      {{"door32", "door32.sys", "OUT", "extra"}, ""},
+      {{"door32", "door32.sys", "OUT", "--handle"}, ""},
+      {{"--help", "door32"}, ""},
+      {{"wildcat", "door32.sys", "OUT"},
+       "spelstak-drop: unknown format \"wildcat\" (doorsys, door32, dorinfo or chain)\n"},
+      {{"door32", "DOOR32.SYS", "OUT"}, "spelstak-drop: cannot open DOOR32.SYS: No such file or directory\n"},
+      {{"door32", "short.sys", "OUT"},
+       "spelstak-drop: short.sys line 9: the minutes left is missing (the file ends after line 8)\n"},
+      {{"door32", "bad.sys", "OUT"}, "spelstak-drop: bad.sys line 3: the speed \"-1\" is negative\n"},
+  };
+  for (const auto& c : cases) {
+    MemFileSystem fs;
+    fs.files["door32.sys"] = kDoor32;
+    fs.files["short.sys"] = kDoor32.substr(0, kDoor32.find("45\r\n"));
+    fs.files["bad.sys"] = "1\r\n7\r\n-1\r\n" + kDoor32.substr(9);
+    fs.files["OUT"] = kOldDrop;
+    Outcome run = RunOn(fs, c.args);
+    EXPECT_EQ(run.status, 2) << run.err;
+    EXPECT_EQ(run.out, "");
+    if (c.err.empty()) {
+      EXPECT_EQ(run.err.rfind("Usage: spelstak-drop", 0), 0u) << run.err;
+    } else {
+      EXPECT_EQ(run.err, c.err);
+    }
+    EXPECT_EQ(fs.files["OUT"], kOldDrop);
+  }
+}
+
+TEST(DropCommand, FailedWriteIsReported) {
+  MemFileSystem memory;
+  FaultFileSystem fs(memory);
+  memory.files["door32.sys"] = kDoor32;
+  memory.files["OUT"] = kOldDrop;
+  fs.failReplaceErrno = ENOSPC;
+  Outcome run = RunOn(fs, {"door32", "door32.sys", "OUT"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err, "spelstak-drop: cannot write OUT: No space left on device\n");
+  EXPECT_EQ(memory.files["OUT"], kOldDrop);
+}
+
+// On the real file system: OUT replaced with no temporary left beside it; a
+// directory as SOURCE and a missing directory for OUT are refused.
+TEST(DropCommand, RealDirectory) {
+  TempDir dir;
+  auto fs = NewPosixFileSystem();
+  ASSERT_TRUE(fs->ReplaceAtomically(dir / "door32.sys", kDoor32).ok());
+  ASSERT_TRUE(fs->ReplaceAtomically(dir / "SFDOORS.DAT", kOldDrop).ok());
+  EXPECT_EQ(RunOn(*fs, {"door32", dir / "door32.sys", dir / "SFDOORS.DAT"}).status, 0);
+  std::string written;
+  ASSERT_TRUE(fs->ReadWhole(dir / "SFDOORS.DAT", &written).ok());
+  EXPECT_EQ(written, kDoorDrop);
+  int entries = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) entries += entry.is_regular_file();
+  EXPECT_EQ(entries, 2);
+
+  Outcome fromDir = RunOn(*fs, {"door32", dir.path(), dir / "SFDOORS.DAT"});
+  EXPECT_EQ(fromDir.status, 2);
+  EXPECT_EQ(fromDir.err, "spelstak-drop: cannot read " + dir.path() + ": Is a directory\n");
+  Outcome intoNowhere = RunOn(*fs, {"door32", dir / "door32.sys", dir / "none/SFDOORS.DAT"});
+  EXPECT_EQ(intoNowhere.status, 2);
+  EXPECT_NE(intoNowhere.err.find("No such file or directory"), std::string::npos) << intoNowhere.err;
+}
+
+}  // namespace
+}  // namespace spelstak::drop

@@ -1,0 +1,13 @@
+// Entry of spelstak-drop: the command line, the real file system, the exit status.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "drop/drop_command.h"
+#include "platform/file_system.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  auto files = spelstak::NewPosixFileSystem();
+  return spelstak::drop::RunDropCommand(args, *files, std::cout, std::cerr);
+}
