@@ -38,6 +38,7 @@ TEST(DropBridge, DoorSysToACall) {
   door.WriteFile("DOOR.SYS", DoorSys("-3"));
   ASSERT_TRUE(door.Start(SPELSTAK_DROP_BINARY, {"doorsys", "DOOR.SYS", "SFDOORS.DAT"}));
   EXPECT_EQ(door.WaitExit(), 2);
+  EXPECT_EQ(door.Stderr(), "spelstak-drop: DOOR.SYS line 19: the minutes left \"-3\" is negative\n");
   EXPECT_EQ(door.ReadFile("SFDOORS.DAT"), drop);
 }
 
