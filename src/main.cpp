@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "door_usage.h"
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/file_system.h"
@@ -52,6 +53,11 @@ struct ConsoleCloser {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // --help and --version answer before anything is opened or drawn.
+  if (const char* info = spelstak::DoorInfoText(argc, argv)) {
+    std::fputs(info, stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+  }
   std::string commandLine;
   for (int i = 1; i < argc; ++i) {
     if (i > 1) commandLine += ' ';

@@ -1,0 +1,76 @@
+// The door's --help and --version: printed on standard output, exit status
+// 0, and no data file read or written (a local SPELSTAK.cfg stands ready and
+// nothing is drawn). Any other spelling is a configuration file's name.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <sys/wait.h>
+
+#include "e2e/door_process.h"
+#include "e2e/quick_call.h"
+#include "support/fakes.h"
+
+namespace spelstak {
+namespace {
+
+struct Printed {
+  int status = -1;
+  std::string out;
+};
+
+// Runs the door with one argument in `dir`, standard output captured.
+Printed RunWithArgument(const std::string& dir, const std::string& arg) {
+  Printed printed;
+  std::string command = "cd '" + dir + "' && '" SPELSTAK_BINARY "' '" + arg + "' </dev/null 2>/dev/null";
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (pipe == nullptr) return printed;
+  char buf[4096];
+  size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0) printed.out.append(buf, n);
+  int status = ::pclose(pipe);
+  printed.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return printed;
+}
+
+std::vector<std::string> Entries(const std::string& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(DoorCommandLine, HelpAndVersionTouchNoFile) {
+  e2e::DoorProcess door;
+  ASSERT_TRUE(door.Ready());
+  door.WriteFile("SPELSTAK.cfg", "unused\r\nSPITFIRE\r\nThe Board\r\njohn\r\nsmith\r\nNONE\r\n60\r\nNONE\r\nNONE\r\nU\r\n");
+  const std::vector<std::string> before = Entries(door.Dir());
+
+  Printed help = RunWithArgument(door.Dir(), "--help");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.out.rfind("Usage: spelstak [LOCAL | CONFIGURATION-FILE]\n", 0), 0u) << help.out;
+  EXPECT_EQ(help.out.find('\x1b'), std::string::npos);
+  Printed version = RunWithArgument(door.Dir(), "--version");
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "Spellstake Ver. 3.0\n");
+  EXPECT_EQ(Entries(door.Dir()), before);
+}
+
+TEST(DoorCommandLine, OtherSpellingsNameTheConfigurationFile) {
+  e2e::DoorProcess door;
+  ASSERT_TRUE(door.Ready());
+  ASSERT_TRUE(door.Start(SPELSTAK_BINARY, {"--HELP"}));
+  EXPECT_EQ(door.WaitExit(), 1);
+  EXPECT_EQ(door.ReadFile("SPELSTAK.ERR").rfind("Spellstake ERROR 53 ", 0), 0u) << door.ReadFile("SPELSTAK.ERR");
+
+  // "--help x" is the configuration file "--help x", and the call is played.
+  door.WriteFile("--help x", "unused\r\nSPITFIRE\r\nThe Board\r\njohn\r\nsmith\r\n" + door.Dir() +
+                                 "/Drop.Sys\r\n60\r\nNONE\r\nNONE\r\nU\r\n--\r\n");
+  door.WriteFile("Drop.Sys", "1\r\nJane Doe\r\n\r\n\r\n2400\r\n1\r\n30\r\n\r\n\r\nFALSE\r\n10\r\n");
+  ASSERT_TRUE(door.Start(SPELSTAK_BINARY, {"--help", "x"}));
+  EXPECT_EQ(e2e::QuickCall(door), 0) << Escaped(door.received);
+  EXPECT_NE(door.received.find("Welcome to Spellstake"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace spelstak
