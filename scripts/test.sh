@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Builds the door with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test.
+# Arguments go to cmake (e.g. -DSPELSTAK_WERROR=ON); SPELSTAK_BUILD_DIR names
+# the build directory (build-test by default), CXX the compiler on first configure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DSPELSTAK_SANITIZE=ON
-cmake --build build-test -j "$(nproc)"
-ctest --test-dir build-test --output-on-failure -j "$(nproc)"
+build="${SPELSTAK_BUILD_DIR:-build-test}"
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DSPELSTAK_SANITIZE=ON "$@"
+cmake --build "$build" -j "$(nproc)"
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)"

@@ -30,52 +30,56 @@ void ComputePrices(Call& call) {
   day.vowelCost = p.vowelCost;
 }
 
-void BuyWords(Call& call) {
+namespace {
+
+// The buying screen with its question; the most the caller can buy is kept
+// in the day.
+void ShowBuyingScreen(Call& call) {
   GameDay& day = call.game.gameDay;
   const WordList& list = call.game.wordList;
-  const std::string& firstName = call.ledger.FirstName;
-  // The screen offers the whole list, but only words that can be dealt are
-  // sold: a purchase beyond them is cut down to what the draw can deal, so
-  // the caller never pays for a word he is not given.
-  const float sellable = static_cast<float>(DealableSlots(list).size());
-  float n = 0;
+  ClearScreen(call);
+  EndLine(call);
+  ComputePrices(call);
+  ShowWhite(call, "Hello " + call.ledger.FirstName + ",");
+  EndLine(call);
+  EndLine(call);
+  ShowGreen(call, "There are presently ");
+  ShowYellow(call, NumberText(list.count));
+  ShowGreen(call, " words available.");
+  EndLine(call);
+  ShowMagenta(call, "Each word you buy will cost ");
+  ShowYellow(call, "$" + NumberText(day.wordCost));
+  EndLine(call);
+  EndLine(call);
+  day.maxBuy = MaxBuyFor(day.bankroll, list.count);
+  ShowRed(call, "You can buy up to ");
+  ShowYellow(call, NumberText(day.maxBuy));
+  ShowRed(call, " words.");
+  EndLine(call);
+  EndLine(call);
+  ShowCyan(call, "How many words would you like to play with today?");
+  ShowYellow(call, " <1 to" + NumberText(day.maxBuy) + "> ");
+}
+
+// The buying screen again after every refused answer; the number of words
+// the caller asked for.
+float AskHowManyWords(Call& call) {
+  const GameDay& day = call.game.gameDay;
   for (;;) {
-    ClearScreen(call);
-    EndLine(call);
-    ComputePrices(call);
-    ShowWhite(call, "Hello " + firstName + ",");
-    EndLine(call);
-    EndLine(call);
-    ShowGreen(call, "There are presently ");
-    ShowYellow(call, NumberText(list.count));
-    ShowGreen(call, " words available.");
-    EndLine(call);
-    ShowMagenta(call, "Each word you buy will cost ");
-    ShowYellow(call, "$" + NumberText(day.wordCost));
-    EndLine(call);
-    EndLine(call);
-    day.maxBuy = MaxBuyFor(day.bankroll, list.count);
-    ShowRed(call, "You can buy up to ");
-    ShowYellow(call, NumberText(day.maxBuy));
-    ShowRed(call, " words.");
-    EndLine(call);
-    EndLine(call);
-    ShowCyan(call, "How many words would you like to play with today?");
-    ShowYellow(call, " <1 to" + NumberText(day.maxBuy) + "> ");
+    ShowBuyingScreen(call);
     ReadAnswer(call);
-    n = static_cast<float>(NumericValue(call.answers.answerText));
+    const float n = static_cast<float>(NumericValue(call.answers.answerText));
     // A part of a word (2.5) cannot be dealt: refused like a number out of range.
-    if (n >= 1 && n <= day.maxBuy && n == std::floor(n)) break;
+    if (n >= 1 && n <= day.maxBuy && n == std::floor(n)) return n;
     ShowRed(call, "Sorry You must pick a number between");
     ShowYellow(call, " 1 and " + NumberText(day.maxBuy));
     EndLine(call);
     PagePause(call);
   }
-  if (n > sellable) n = sellable;
+}
 
-  float total = static_cast<float>(static_cast<double>(n) * day.wordCost);
-  day.bankroll = static_cast<float>(static_cast<double>(day.bankroll) - total);
-  call.ledger.CurrentPlayer.money = NumberText(day.bankroll);
+// What the purchase of `n` words cost and what is left.
+void ShowPurchase(Call& call, float n, float total) {
   EndLine(call);
   ShowMagenta(call, "You have Purchased ");
   ShowYellow(call, NumberText(n));
@@ -88,6 +92,23 @@ void BuyWords(Call& call) {
   ShowGreen(call, " Left");
   EndLine(call);
   PagePause(call);
+}
+
+}  // namespace
+
+void BuyWords(Call& call) {
+  GameDay& day = call.game.gameDay;
+  // The screen offers the whole list, but only words that can be dealt are
+  // sold: a purchase beyond them is cut down to what the draw can deal, so
+  // the caller never pays for a word he is not given.
+  const float sellable = static_cast<float>(DealableSlots(call.game.wordList).size());
+  float n = AskHowManyWords(call);
+  if (n > sellable) n = sellable;
+
+  float total = static_cast<float>(static_cast<double>(n) * day.wordCost);
+  day.bankroll = static_cast<float>(static_cast<double>(day.bankroll) - total);
+  call.ledger.CurrentPlayer.money = NumberText(day.bankroll);
+  ShowPurchase(call, n, total);
 
   day.wordsBought = n;
   day.wordsLeft = n;
@@ -98,7 +119,7 @@ void BuyWords(Call& call) {
 GameStep NextWord(Call& call) {
   GameDay& day = call.game.gameDay;
   ++day.wordNumber;
-  if (day.wordNumber > day.wordsBought || day.wordNumber > static_cast<int>(day.dayWords.size()))
+  if (static_cast<float>(day.wordNumber) > day.wordsBought || day.wordNumber > static_cast<int>(day.dayWords.size()))
     return GameStep::kDayResult;
   call.game.wordInPlay = StartWord(day.dayWords[static_cast<size_t>(day.wordNumber - 1)]);
   return GameStep::kIntroduce;

@@ -45,78 +45,82 @@ bool InWordList(const WordList& list, const std::string& word) {
   return false;
 }
 
-}  // namespace
-
-bool HasRefusedCharacter(const std::string& word) {
-  return word.find_first_of(" -_,\"") != std::string::npos || CountDifferentLetters(word) == 0;
-}
-
-GameStep OfferNewWord(Call& call) {
-  GameDay& day = call.game.gameDay;
-  const std::string& firstName = call.ledger.FirstName;
+// The question before the rules: true when the caller wants to add a word.
+bool WantsToAddAWord(Call& call) {
   ShowRed(call, "Now is your chance to add a word of your own");
   EndLine(call);
   EndLine(call);
   ShowCyan(call, "Would you like to add a word to the game? (y/N) ");
   ReadAnswer(call);
-  if (UpperCase(call.answers.answerText) != "Y") return GameStep::kFinish;
+  return UpperCase(call.answers.answerText) == "Y";
+}
 
-  std::string newWord;
-  float penalty = 0;
+// After "A" on the rules screen: the word typed, confirmed and checked. False
+// (back to the rules screen) when the caller says no or the word is refused.
+bool EnterNewWord(Call& call, std::string* newWord) {
+  call.cs.outText = "Enter your new word here ----=> ";
+  ReadAnswer(call);
+  *newWord = UpperCase(call.answers.answerText);
+  // Put in outText so that the prompt an empty answer left there is dropped.
+  call.cs.outText = "Have you spelled this word -=> ";
+  ShowMagenta(call, call.cs.outText);
+  ShowYellow(call, std::string(*newWord));
+  ShowMagenta(call, " <=- correctly? (y/n) ");
+  ReadAnswer(call);
+  const std::string confirm = UpperCase(call.answers.answerText);
+  if (confirm == "N") return false;
+  if (confirm != "Y") {
+    ShowYellow(call, "Please respond with a Y or N !!");
+    EndLine(call);
+    PagePause(call);
+    return false;
+  }
+  if (newWord->size() < kShortestNewWord) {
+    ShowWhiteLineOf(call, "Sorry, words must be at least 5 letters long!");
+    PagePause(call);
+    return false;
+  }
+  if (HasRefusedCharacter(*newWord)) {
+    ShowWhiteLineOf(call, "Sorry, Words with Spaces or Hyphens are not Allowed");
+    PagePause(call);
+    return false;
+  }
+  return true;
+}
+
+// The rules screen until a word is accepted (true, with the penalty shown
+// on its last pass) or the caller quits (false).
+bool ChooseNewWord(Call& call, std::string* newWord, float* penalty) {
   for (;;) {
-    penalty = PenaltyFor(day.bankroll);
-    ShowRules(call, penalty);
+    *penalty = PenaltyFor(call.game.gameDay.bankroll);
+    ShowRules(call, *penalty);
     ShowGreen(call, "The choice is yours -=> ");
     ReadAnswer(call);
     const std::string choice = UpperCase(call.answers.answerText);
-    if (choice == "Q") return GameStep::kFinish;
-    if (choice != "A") continue;
-
-    call.cs.outText = "Enter your new word here ----=> ";
-    ReadAnswer(call);
-    newWord = UpperCase(call.answers.answerText);
-    // Put in outText so that the prompt an empty answer left there is dropped.
-    call.cs.outText = "Have you spelled this word -=> ";
-    ShowMagenta(call, call.cs.outText);
-    ShowYellow(call, std::string(newWord));
-    ShowMagenta(call, " <=- correctly? (y/n) ");
-    ReadAnswer(call);
-    const std::string confirm = UpperCase(call.answers.answerText);
-    if (confirm == "N") continue;
-    if (confirm != "Y") {
-      ShowYellow(call, "Please respond with a Y or N !!");
-      EndLine(call);
-      PagePause(call);
-      continue;
-    }
-    if (newWord.size() < kShortestNewWord) {
-      ShowWhiteLineOf(call, "Sorry, words must be at least 5 letters long!");
-      PagePause(call);
-      continue;
-    }
-    if (HasRefusedCharacter(newWord)) {
-      ShowWhiteLineOf(call, "Sorry, Words with Spaces or Hyphens are not Allowed");
-      PagePause(call);
-      continue;
-    }
-    break;
+    if (choice == "Q") return false;
+    if (choice == "A" && EnterNewWord(call, newWord)) return true;
   }
+}
 
-  call.cs.lineCount = 0;
-  if (InWordList(call.game.wordList, newWord)) {
-    call.cs.outText = "Sorry " + firstName + " But someone added that word before you!!";
-    EndLine(call);
-    ShowMagenta(call, "You lose ");
-    ShowYellow(call, "$" + NumberText(penalty));
-    ShowMagenta(call, " For getting here too late!");
-    EndLine(call);
-    day.bankroll = static_cast<float>(static_cast<double>(day.bankroll) - penalty);
-    call.ledger.CurrentPlayer.money = NumberText(day.bankroll);
-    PagePause(call);
-    return GameStep::kFinish;
-  }
+// A word already in the list: the caller pays the penalty.
+void PenalizeDuplicate(Call& call, float penalty) {
+  GameDay& day = call.game.gameDay;
+  call.cs.outText = "Sorry " + call.ledger.FirstName + " But someone added that word before you!!";
+  EndLine(call);
+  ShowMagenta(call, "You lose ");
+  ShowYellow(call, "$" + NumberText(penalty));
+  ShowMagenta(call, " For getting here too late!");
+  EndLine(call);
+  day.bankroll = static_cast<float>(static_cast<double>(day.bankroll) - penalty);
+  call.ledger.CurrentPlayer.money = NumberText(day.bankroll);
+  PagePause(call);
+}
 
-  call.cs.outText = "Looks like that word is ok. Hope you don't forget it " + firstName + ".";
+// A new word: the caller is credited for its different letters and the word
+// joins the words file.
+void CreditNewWord(Call& call, const std::string& newWord) {
+  GameDay& day = call.game.gameDay;
+  call.cs.outText = "Looks like that word is ok. Hope you don't forget it " + call.ledger.FirstName + ".";
   EndLine(call);
   const int different = CountDifferentLetters(newWord);
   const float credit = CreditFor(day.bankroll, different);
@@ -133,6 +137,25 @@ GameStep OfferNewWord(Call& call) {
   EndLine(call);
   PagePause(call);
   AppendWord(call, newWord, call.cs.callTable.userName());
+}
+
+}  // namespace
+
+bool HasRefusedCharacter(const std::string& word) {
+  return word.find_first_of(" -_,\"") != std::string::npos || CountDifferentLetters(word) == 0;
+}
+
+GameStep OfferNewWord(Call& call) {
+  if (!WantsToAddAWord(call)) return GameStep::kFinish;
+  std::string newWord;
+  float penalty = 0;
+  if (!ChooseNewWord(call, &newWord, &penalty)) return GameStep::kFinish;
+  call.cs.lineCount = 0;
+  if (InWordList(call.game.wordList, newWord)) {
+    PenalizeDuplicate(call, penalty);
+  } else {
+    CreditNewWord(call, newWord);
+  }
   return GameStep::kFinish;
 }
 

@@ -17,7 +17,7 @@ namespace {
 double MonotonicSeconds() {
   timespec ts{};
   ::clock_gettime(CLOCK_MONOTONIC, &ts);
-  return static_cast<double>(ts.tv_sec) + ts.tv_nsec / 1e9;
+  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
 }
 
 class SystemClock : public Clock {
@@ -29,7 +29,7 @@ class SystemClock : public Clock {
     tm local{};
     time_t secs = now.tv_sec;
     ::localtime_r(&secs, &local);
-    startOfDay_ = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + now.tv_nsec / 1e9;
+    startOfDay_ = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + static_cast<double>(now.tv_nsec) / 1e9;
   }
 
   double Now() override { return startOfDay_ + (MonotonicSeconds() - monotonicStart_); }

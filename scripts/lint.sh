@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Runs clang-tidy (the checks in .clang-tidy) over the door's sources in src/
+# and tools/, using the compile database of a clang++ configuration in
+# build-lint/. Any warning fails the run; only the findings are shown.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+cmake -S . -B build-lint -DCMAKE_CXX_COMPILER=clang++ -DSPELSTAK_TESTS=OFF >/dev/null
+dirs=("$PWD/src/")
+if [ -d tools ]; then dirs+=("$PWD/tools/"); fi
+set +e
+run-clang-tidy -quiet -p build-lint -j "$(nproc)" "${dirs[@]}" 2>&1 |
+  sed 's/\x1b\[[0-9;]*m//g' | grep -v -E '^[0-9]+ warnings? (and [0-9]+ errors? )?generated\.$|^clang-tidy(-[0-9]+)? '
+status=${PIPESTATUS[0]}
+set -e
+if [ "$status" -ne 0 ]; then
+  echo "clang-tidy found the problems above" >&2
+  exit "$status"
+fi
+echo "clang-tidy: clean"
