@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 
 #include "support/fakes.h"
@@ -273,6 +274,49 @@ TEST(PosixFileSystem, LockExcludesAnotherProcessUntilReleased) {
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_EQ(ReadOrMissing(*fs, order), "parent\nchild\n");
+}
+
+// A data file that is a symbolic link (one ledger shared by two boards) stays
+// a link: the rewrite and the append change the file it names.
+TEST(PosixFileSystem, LinkedFileIsRewrittenWhereItReallyIs) {
+  TempDir dir;
+  std::filesystem::create_directories(dir / "shared");
+  auto fs = NewPosixFileSystem();
+  const std::string real = dir / "shared/SPELSTAK.PLY";
+  const std::string link = dir / "SPELSTAK.PLY";
+  ASSERT_TRUE(fs->ReplaceAtomically(real, "old\r\n").ok());
+  std::filesystem::create_symlink("shared/SPELSTAK.PLY", link);
+  ASSERT_TRUE(fs->ReplaceAtomically(link, "new\r\n").ok());
+  ASSERT_TRUE(fs->Append(link, "more\r\n").ok());
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(ReadOrMissing(*fs, real), "new\r\nmore\r\n");
+  EXPECT_EQ(Entries(dir.path()), (std::vector<std::string>{"SPELSTAK.PLY", "shared"}));
+  EXPECT_EQ(Entries(dir / "shared"), std::vector<std::string>{"SPELSTAK.PLY"});
+}
+
+// Temporaries left by rewrites of processes that are gone are removed by the
+// next rewrite or append of their file; those of a live process, and names
+// that only look alike, are left alone.
+TEST(PosixFileSystem, StaleTemporariesOfDeadProcessesAreRemoved) {
+  pid_t gone = ::fork();
+  ASSERT_GE(gone, 0);
+  if (gone == 0) ::_exit(0);
+  ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+  TempDir dir;
+  auto fs = NewPosixFileSystem();
+  const std::string dead = std::to_string(gone);
+  const std::string live = std::to_string(::getppid());
+  for (const std::string& name : std::vector<std::string>{
+           "SPELSTAK.DAY", "SPELSTAK.PLY.tmp" + dead, "SPELSTAK.PLY.tmp" + dead + "-2", "SPELSTAK.DAY.tmp" + dead,
+           "SPELSTAK.PLY.tmp" + live, "SPELSTAK.PLY.tmpx", "SPELSTAK.PLY.tmp" + dead + ".bak"})
+    std::ofstream(dir / name) << "x";
+  ASSERT_TRUE(fs->ReplaceAtomically(dir / "SPELSTAK.PLY", "players").ok());
+  std::vector<std::string> kept{"SPELSTAK.DAY", "SPELSTAK.DAY.tmp" + dead, "SPELSTAK.PLY",
+                                "SPELSTAK.PLY.tmp" + dead + ".bak", "SPELSTAK.PLY.tmp" + live, "SPELSTAK.PLY.tmpx"};
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(Entries(dir.path()), kept);
+  ASSERT_TRUE(fs->Append(dir / "SPELSTAK.DAY", "Jane Doe\r\n").ok());
+  EXPECT_FALSE(std::filesystem::exists(dir / ("SPELSTAK.DAY.tmp" + dead)));
 }
 
 TEST(PosixFileSystem, ResolveNameWalksEachComponent) {

@@ -1,0 +1,43 @@
+// The file system the door uses, made of a disk's primitive calls in one
+// fixed order: a rewrite writes a temporary beside the file, syncs it, renames
+// it over the file and syncs the directory; an append to an existing file
+// writes and syncs, and a new file appears whole by a link of a synced
+// temporary. The same order runs on the machine's disk and on a test's.
+#pragma once
+
+#include "platform/disk.h"
+#include "platform/file_system.h"
+
+namespace spelstak {
+
+class DiskFileSystem : public FileSystem {
+ public:
+  explicit DiskFileSystem(Disk& disk, RewriteStepHook hook = nullptr) : disk_(disk), hook_(std::move(hook)) {}
+
+  Status ReadWhole(const std::string& path, std::string* contents) override;
+  Status ReplaceAtomically(const std::string& path, const std::string& contents) override;
+  Status Append(const std::string& path, const std::string& data) override;
+  Status Lock(const std::string& path, std::unique_ptr<FileLock>* lock) override;
+  std::string ResolveName(const std::string& asWritten) override;
+
+ private:
+  Status Step(const char* step, const std::string& path);
+  Status WriteTemporary(const std::string& path, const std::string& contents, std::string* temp);
+  void RemoveStaleTemporaries(const std::string& path);
+  Status SyncDirectoryOf(const std::string& path);
+  Status AppendToExisting(const std::string& path, const std::string& data);
+  std::string MatchInDirectory(const std::string& dir, const std::string& name);
+
+  Disk& disk_;
+  RewriteStepHook hook_;
+};
+
+// The directory part of `path` ("." for a bare name).
+std::string DirectoryOf(const std::string& path);
+
+// The temporary of a rewrite of `path` by process `pid`, and whether `entry`
+// of the same directory is one (its process id in *pid).
+std::string TemporaryName(const std::string& path, long pid, int attempt);
+bool IsTemporaryOf(const std::string& fileName, const std::string& entry, long* pid);
+
+}  // namespace spelstak
