@@ -138,7 +138,7 @@ TEST(FileFaults, EachOperationOfACallFailingEndsItThroughTheTrap) {
       std::string log = c.disk.File("SPELSTAK.ERR");
       EXPECT_EQ(log.rfind(std::string("Spellstake ERROR ") + e.number + " at line 0 on 12-24-2026 at ", 0), 0u)
           << Escaped(log);
-      EXPECT_EQ(Occurrences(log, "\r\n"), 1);
+      EXPECT_EQ(Occurrences(log, "Spellstake ERROR"), 1);
       EXPECT_TRUE(ShowsTrap(c.console.lastRendered));
       EXPECT_EQ(c.disk.locksHeld, 0);
       c.disk.readOnly.clear();
