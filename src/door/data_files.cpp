@@ -1,6 +1,7 @@
 #include "door/data_files.h"
 
 #include "door/door_error.h"
+#include "platform/disk_file_system.h"
 
 namespace spelstak {
 
@@ -27,9 +28,21 @@ void AppendDataFile(Call& call, const std::string& name, const std::string& data
   RaiseIfFailed(call.platform.fs.Append(name, data));
 }
 
-std::unique_ptr<FileLock> LockDataDirectory(Call& call) {
+std::string LockFileFor(Call& call, const std::string& fileItChanges) {
+  std::string dir = DirectoryOf(call.platform.fs.RealPath(fileItChanges));
+  return dir == "." ? kLockFileName : dir + "/" + kLockFileName;
+}
+
+std::unique_ptr<FileLock> LockDataDirectory(Call& call, const std::string& fileItChanges) {
+  Clock& clock = call.platform.clock;
+  const double started = clock.Now();
+  auto keepWaiting = [&] {
+    if (clock.Now() - started >= kLockWaitSeconds) return false;
+    clock.Wait({}, kLockRetrySeconds);
+    return true;
+  };
   std::unique_ptr<FileLock> lock;
-  RaiseIfFailed(call.platform.fs.Lock(kLockFileName, &lock));
+  RaiseIfFailed(call.platform.fs.Lock(LockFileFor(call, fileItChanges), &lock, keepWaiting));
   return lock;
 }
 

@@ -22,8 +22,16 @@ std::string ReadDataFileIfAny(Call& call, const std::string& name, bool* exists)
 // Replaces the file atomically (old file whole on failure, which is raised).
 void ReplaceDataFile(Call& call, const std::string& name, const std::string& contents);
 void AppendDataFile(Call& call, const std::string& name, const std::string& data);
-// Holds the data directory's exclusive lock until the result is destroyed;
-// waits while another node holds it.
-std::unique_ptr<FileLock> LockDataDirectory(Call& call);
+// How long a node waits for another to let go of the lock before the call
+// ends in the error trap, and how often it tries again meanwhile.
+inline constexpr double kLockWaitSeconds = 30;
+inline constexpr double kLockRetrySeconds = 0.1;
+
+// The lock file of the directory where `fileItChanges` really is (symbolic
+// links followed), so boards sharing a file through a link share its lock.
+std::string LockFileFor(Call& call, const std::string& fileItChanges);
+// Holds that directory's exclusive lock until the result is destroyed; waits
+// while another node holds it, at most kLockWaitSeconds (then error 75).
+std::unique_ptr<FileLock> LockDataDirectory(Call& call, const std::string& fileItChanges);
 
 }  // namespace spelstak

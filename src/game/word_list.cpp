@@ -53,7 +53,7 @@ void SaveWordList(Call& call) {
 }
 
 void AdjustWordScore(Call& call, const std::string& word, int delta) {
-  auto lock = LockDataDirectory(call);
+  auto lock = LockDataDirectory(call, call.files.wordsFile);
   LoadWordList(call);
   WordList& list = call.game.wordList;
   for (int i = list.count; i >= 1; --i) {
@@ -66,7 +66,7 @@ void AdjustWordScore(Call& call, const std::string& word, int delta) {
 }
 
 void AppendWord(Call& call, const std::string& word, const std::string& addedBy) {
-  auto lock = LockDataDirectory(call);
+  auto lock = LockDataDirectory(call, call.files.wordsFile);
   LoadWordList(call);
   WordList& list = call.game.wordList;
   list.records.push_back(WordRecord{"0", word, addedBy});

@@ -21,7 +21,7 @@ void CheckDailyLimit(Call& call) {
   std::string today = Today(call);
   {
     // Another node's play line cannot fall between our read and our append.
-    auto lock = LockDataDirectory(call);
+    auto lock = LockDataDirectory(call, dayFile);
     bool exists = false;
     std::string text = ReadDataFileIfAny(call, dayFile, &exists);
     const std::string play = FieldText(caller, /*endsLine=*/true) + "\r\n";

@@ -96,7 +96,7 @@ int FindPlayer(const PlayerTable& table, const std::string& name) {
 void LoadPlayersAtStartUp(Call& call) {
   {
     // Two nodes starting on an empty file must not both seed it.
-    auto lock = LockDataDirectory(call);
+    auto lock = LockDataDirectory(call, call.files.playersFile);
     // The table is not sized from the count: rows are made as they are read
     // (and a new player's when he is added), so a huge count cannot exhaust memory.
     OpenPlayersFile(call);
@@ -149,7 +149,7 @@ void SortAndWritePlayers(Call& call) {
 void SavePlayer(Call& call) {
   LedgerState& ledger = call.ledger;
   if (!ledger.playerFound) return;  // an empty CurrentPlayer would wipe the caller's row
-  auto lock = LockDataDirectory(call);
+  auto lock = LockDataDirectory(call, call.files.playersFile);
   PlayerTable fresh = ParsePlayersFile(ReadDataFile(call, call.files.playersFile));
   if (ledger.resetPending) {
     CarryResetInto(fresh, Today(call), ledger.resetRows);

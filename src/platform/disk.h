@@ -49,8 +49,6 @@ class Disk {
   virtual std::string RealPath(const std::string& path) = 0;
   virtual long ProcessId() = 0;
   virtual bool ProcessAlive(long pid) = 0;
-  // Waits a little before the lock is tried again.
-  virtual void PauseBeforeRetry() = 0;
 };
 
 }  // namespace spelstak

@@ -175,11 +175,12 @@ Status DiskFileSystem::AppendToExisting(const std::string& path, const std::stri
   return synced.ok() ? closed : synced;
 }
 
-Status DiskFileSystem::Lock(const std::string& path, std::unique_ptr<FileLock>* lock) {
+Status DiskFileSystem::Lock(const std::string& path, std::unique_ptr<FileLock>* lock,
+                            const std::function<bool()>& keepWaiting) {
   for (;;) {
     Status s = disk_.TryLock(path, lock);
     if (s.err != EWOULDBLOCK && s.err != EAGAIN) return s;
-    disk_.PauseBeforeRetry();
+    if (!keepWaiting()) return Status::Error(EWOULDBLOCK, "lock", path);
   }
 }
 

@@ -17,7 +17,9 @@ class DiskFileSystem : public FileSystem {
   Status ReadWhole(const std::string& path, std::string* contents) override;
   Status ReplaceAtomically(const std::string& path, const std::string& contents) override;
   Status Append(const std::string& path, const std::string& data) override;
-  Status Lock(const std::string& path, std::unique_ptr<FileLock>* lock) override;
+  Status Lock(const std::string& path, std::unique_ptr<FileLock>* lock,
+              const std::function<bool()>& keepWaiting) override;
+  std::string RealPath(const std::string& path) override { return disk_.RealPath(path); }
   std::string ResolveName(const std::string& asWritten) override;
 
  private:

@@ -36,11 +36,17 @@ class FileSystem {
   virtual Status Append(const std::string& path, const std::string& data) = 0;
 
   // Takes the exclusive advisory lock on the lock file `path` (created when
-  // missing), waiting while another process holds it. Other nodes sharing the
-  // directory see the lock; it is released when *lock is destroyed. The lock
-  // excludes other processes only: the door holds one lock at a time and
-  // never takes it again while holding it.
-  virtual Status Lock(const std::string& path, std::unique_ptr<FileLock>* lock) = 0;
+  // missing). While another process holds it, `keepWaiting` is called between
+  // tries (it does the waiting); when it says no, the lock is given up with
+  // EWOULDBLOCK. Other nodes sharing the directory see the lock; it is
+  // released when *lock is destroyed. The lock excludes other processes only:
+  // the door holds one lock at a time and never takes it again while holding it.
+  virtual Status Lock(const std::string& path, std::unique_ptr<FileLock>* lock,
+                      const std::function<bool()>& keepWaiting) = 0;
+
+  // `path` with every symbolic link on it followed (an absolute path), or as
+  // given when it does not exist.
+  virtual std::string RealPath(const std::string& path) = 0;
 
   // The name under which a file the door knows by an upper-cased name is
   // opened: `asWritten` itself when it exists; otherwise the path whose every
@@ -60,7 +66,10 @@ class FileSystemWrapper : public FileSystem {
     return target_.ReplaceAtomically(p, c);
   }
   Status Append(const std::string& p, const std::string& d) override { return target_.Append(p, d); }
-  Status Lock(const std::string& p, std::unique_ptr<FileLock>* l) override { return target_.Lock(p, l); }
+  Status Lock(const std::string& p, std::unique_ptr<FileLock>* l, const std::function<bool()>& w) override {
+    return target_.Lock(p, l, w);
+  }
+  std::string RealPath(const std::string& p) override { return target_.RealPath(p); }
   std::string ResolveName(const std::string& n) override { return target_.ResolveName(n); }
 
  protected:

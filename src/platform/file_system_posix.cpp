@@ -4,7 +4,6 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -170,12 +169,6 @@ class PosixDisk : public Disk {
   bool ProcessAlive(long pid) override {
     if (pid <= 0 || pid > INT_MAX) return false;
     return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
-  }
-
-  void PauseBeforeRetry() override {
-    timespec pause{0, 50 * 1000 * 1000};
-    while (::nanosleep(&pause, &pause) != 0 && errno == EINTR) {
-    }
   }
 
  private:

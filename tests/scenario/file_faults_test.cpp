@@ -148,6 +148,22 @@ TEST(FileFaults, EachOperationOfACallFailingEndsItThroughTheTrap) {
   }
 }
 
+// A node that never lets go of the lock holds this call up for the bounded
+// wait only: then the trap ends it with its log line, nothing written.
+TEST(FileFaults, ALockNeverReleasedEndsTheCallAfterTheWait) {
+  WholeCall c;
+  c.disk.lockHeldElsewhere = true;
+  const double started = c.clock.now;
+  EXPECT_EQ(c.Run(), kExitFailure);
+  EXPECT_GE(c.clock.now - started, 30);
+  EXPECT_LT(c.clock.now - started, 31);
+  EXPECT_EQ(c.disk.File("SPELSTAK.ERR"), "Spellstake ERROR 75 at line 0 on 12-24-2026 at 12:00:30\r\n");
+  EXPECT_TRUE(ShowsTrap(c.console.lastRendered));
+  auto files = c.disk.Files();
+  files.erase("SPELSTAK.ERR");
+  EXPECT_EQ(files, WholeCall().disk.Files());
+}
+
 // The power goes at each operation of the call: nothing reaches the disk
 // from there on (the log line cannot be written either, so the trap ends
 // silently), then the disk forgets what was not durable. Each file is whole,

@@ -132,7 +132,8 @@ bool SameIgnoringCase(const std::string& a, const std::string& b) {
 }
 }  // namespace
 
-Status MemFileSystem::Lock(const std::string& path, std::unique_ptr<FileLock>* lock) {
+Status MemFileSystem::Lock(const std::string& path, std::unique_ptr<FileLock>* lock,
+                           const std::function<bool()>&) {
   ++lockCalls;
   auto other = heldByAnotherNode.find(path);
   if (other != heldByAnotherNode.end()) {

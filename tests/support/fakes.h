@@ -100,8 +100,10 @@ class MemFileSystem : public FileSystem {
   Status ReadWhole(const std::string& path, std::string* contents) override;
   Status ReplaceAtomically(const std::string& path, const std::string& contents) override;
   Status Append(const std::string& path, const std::string& data) override;
-  Status Lock(const std::string& path, std::unique_ptr<FileLock>* lock) override;
+  Status Lock(const std::string& path, std::unique_ptr<FileLock>* lock,
+              const std::function<bool()>& keepWaiting) override;
   std::string ResolveName(const std::string& asWritten) override;
+  std::string RealPath(const std::string& path) override { return path; }
 
   // Whether another node asking now for the lock on `path` would get it:
   // no lock of this node's holds it.

@@ -39,7 +39,6 @@ class MemDisk : public Disk {
   std::string RealPath(const std::string& path) override { return path; }
   long ProcessId() override { return pid; }
   bool ProcessAlive(long p) override { return p == pid || alive.count(p) != 0; }
-  void PauseBeforeRetry() override { ++pauses; }
 
   // A file put in place as if it had been there, durable, before the test.
   void Put(const std::string& path, const std::string& contents);
@@ -68,7 +67,6 @@ class MemDisk : public Disk {
   std::set<std::string> readOnly;      // files the door may not write
   bool lockHeldElsewhere = false;             // another node holds every lock
   int locksHeld = 0;
-  int pauses = 0;
 
  private:
   struct Inode {

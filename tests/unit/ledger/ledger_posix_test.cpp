@@ -31,6 +31,9 @@ struct Node {
     call.files = setup.call.files;
     call.portOpen = setup.call.portOpen;
     call.trap = setup.call.trap;
+    // The fake clock moves on at once; a wait for another node's lock must
+    // really let that node run.
+    setup.machine.clock.onWait = [](FakeClock&) { ::usleep(10000); };
   }
   TestCall setup;
   Platform platform;

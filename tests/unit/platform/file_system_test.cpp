@@ -23,6 +23,12 @@ namespace {
 
 // Each fixture also answers whether another node (for the real file system,
 // another process) asking now for a lock would get it.
+// Lets a lock wait go on, 10 ms a try.
+bool WaitALittle() {
+  ::usleep(10000);
+  return true;
+}
+
 struct MemFixture {
   MemFileSystem fs;
   std::string Path(const std::string& name) { return name; }
@@ -100,7 +106,7 @@ TYPED_TEST(FileSystemContract, LockIsTakenAgainAfterRelease) {
   const std::string path = this->f.Path("SPELSTAK.LCK");
   for (int i = 0; i < 2; ++i) {
     std::unique_ptr<FileLock> lock;
-    ASSERT_TRUE(fs.Lock(path, &lock).ok());
+    ASSERT_TRUE(fs.Lock(path, &lock, WaitALittle).ok());
     ASSERT_NE(lock, nullptr);
     EXPECT_FALSE(this->f.FreeForAnotherNode(path)) << "pass " << i;
     lock.reset();
@@ -242,7 +248,7 @@ TEST(PosixFileSystem, LockExcludesAnotherProcessUntilReleased) {
   const std::string lockPath = dir / "SPELSTAK.LCK";
   const std::string order = dir / "order";
   auto lock = std::make_unique<std::unique_ptr<FileLock>>();
-  ASSERT_TRUE(fs->Lock(lockPath, lock.get()).ok());
+  ASSERT_TRUE(fs->Lock(lockPath, lock.get(), WaitALittle).ok());
 
   int ready[2];
   ASSERT_EQ(::pipe(ready), 0);
@@ -259,7 +265,7 @@ TEST(PosixFileSystem, LockExcludesAnotherProcessUntilReleased) {
     (void)!::write(ready[1], "k", 1);
     auto childFs = NewPosixFileSystem();
     std::unique_ptr<FileLock> mine;
-    if (!childFs->Lock(lockPath, &mine).ok()) ::_exit(3);
+    if (!childFs->Lock(lockPath, &mine, WaitALittle).ok()) ::_exit(3);
     if (!childFs->Append(order, "child\n").ok()) ::_exit(4);
     ::_exit(0);
   }
