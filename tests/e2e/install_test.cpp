@@ -50,6 +50,13 @@ TEST(Install, PutsEachPieceInPlaceAndTheInstalledDoorPlays) {
                            "share/spelstak/SPELSTAK.dat", "share/doc/spelstak/README.md",
                            "share/doc/spelstak/file-formats.md"})
     EXPECT_TRUE(fs::is_regular_file(prefix / file)) << file;
+  // Every per-board example, executable as it stands in the source.
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(SPELSTAK_SOURCE_DIR "/examples", ec)) {
+    const std::string installed = prefix / ("share/spelstak/examples/" + entry.path().filename().string());
+    EXPECT_TRUE(fs::is_regular_file(installed)) << installed;
+    EXPECT_EQ(::access(installed.c_str(), X_OK), ::access(entry.path().c_str(), X_OK)) << installed;
+  }
 
   e2e::DoorProcess door;
   ASSERT_TRUE(door.Ready());
