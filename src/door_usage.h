@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "identity.h"
+#include "text/identity.h"
 
 namespace spelstak {
 

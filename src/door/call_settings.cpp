@@ -6,8 +6,6 @@
 #include "door/data_files.h"
 #include "door/door_error.h"
 #include "door/output.h"
-#include "shell/error_trap.h"
-#include "shell/startup.h"
 #include "text/numeric_value.h"
 #include "text/text_lines.h"
 #include "text/text_util.h"
@@ -38,7 +36,7 @@ int SerialOpenErrorNumber(const Status& s) {
   }
 }
 
-void OpenSerialPort(Call& call) {
+void OpenSerialPort(DoorCall& call) {
   CallTable& t = call.cs.callTable;
   std::string device;
   if (!SerialDeviceFor(t.comPort(), call.cs.serialDevices, &device)) throw DoorError{kErrBadFileName};
@@ -46,18 +44,18 @@ void OpenSerialPort(Call& call) {
   for (;;) {
     Status s = call.platform.serial.Open(device, baud);
     if (s.ok()) break;
-    ErrorTrap(call, DoorError{SerialOpenErrorNumber(s)});  // returns only to retry
+    ReportDeviceError(call, DoorError{SerialOpenErrorNumber(s)});  // returns only to retry
   }
   call.portOpen = true;
 }
 
 }  // namespace
 
-std::string NameToOpen(Call& call, const std::string& asWritten, const std::string& stored) {
+std::string NameToOpen(DoorCall& call, const std::string& asWritten, const std::string& stored) {
   return call.platform.fs.ResolveName(asWritten.empty() ? stored : asWritten);
 }
 
-void ReadDoorConfig(Call& call) {
+void ReadDoorConfig(DoorCall& call) {
   CallState& cs = call.cs;
   CallTable& t = cs.callTable;
   std::string text = ReadDataFile(call, NameToOpen(call, cs.configFileAsWritten, t.configFileName()));
@@ -80,7 +78,7 @@ void ReadDoorConfig(Call& call) {
   for (int i = 6; i <= 10; ++i) c[i] = UpperCase(Trim(c[i]));
 }
 
-void OpenCall(Call& call) {
+void OpenCall(DoorCall& call) {
   CallState& cs = call.cs;
   CallTable& t = cs.callTable;
   if (cs.localMode) {
@@ -98,7 +96,7 @@ void OpenCall(Call& call) {
   if (!cs.localMode) OpenSerialPort(call);
 }
 
-void ReadDropFile(Call& call) {
+void ReadDropFile(DoorCall& call) {
   CallState& cs = call.cs;
   CallTable& t = cs.callTable;
   std::string text = ReadDataFile(call, NameToOpen(call, cs.dropFileAsWritten, t.dropFilePath()));
@@ -110,7 +108,7 @@ void ReadDropFile(Call& call) {
   CheckBbsType(call);
 }
 
-void CheckBbsType(Call& call) {
+void CheckBbsType(DoorCall& call) {
   CallTable& t = call.cs.callTable;
   if (t.bbsType() == "SPITFIRE") {
     if (NumericValue(t.maxMinutes()) <= NumericValue(t.minutesLeft()))
@@ -127,7 +125,7 @@ void CheckBbsType(Call& call) {
   throw DoorClosed{kExitUnsupportedBbs};
 }
 
-void StartCallClock(Call& call) {
+void StartCallClock(DoorCall& call) {
   CallState& cs = call.cs;
   cs.endTime = call.platform.clock.Now() + NumericValue(cs.callTable.minutesLeft()) * 60 - 60;
 }

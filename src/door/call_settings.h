@@ -4,21 +4,21 @@
 
 #include <string>
 
-#include "shell/call.h"
+#include "door/door_call.h"
 
 namespace spelstak {
 
-void ReadDoorConfig(Call& call);
-void OpenCall(Call& call);
-void ReadDropFile(Call& call);
-void CheckBbsType(Call& call);
-void StartCallClock(Call& call);
+void ReadDoorConfig(DoorCall& call);
+void OpenCall(DoorCall& call);
+void ReadDropFile(DoorCall& call);
+void CheckBbsType(DoorCall& call);
+void StartCallClock(DoorCall& call);
 
 // The name to open a file by that the door keeps upper-cased (configuration
 // file, drop file, bulletins): the name as written when it exists, otherwise
 // matched ignoring case (FileSystem::ResolveName). `stored`, the upper-cased
 // cell, stands in when no as-written name was kept.
-std::string NameToOpen(Call& call, const std::string& asWritten, const std::string& stored);
+std::string NameToOpen(DoorCall& call, const std::string& asWritten, const std::string& stored);
 
 // The serial device for COM port `port`: the one `devices` names for it (from
 // SPELSTAK_COM<n>) when not empty, otherwise /dev/ttyS<n-1>. False (no

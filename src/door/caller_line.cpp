@@ -1,13 +1,12 @@
 #include "door/caller_line.h"
 
 #include "door/door_error.h"
-#include "shell/error_trap.h"
 
 namespace spelstak {
 
-bool CallerLineOpen(const Call& call) { return !call.cs.localMode && call.portOpen; }
+bool CallerLineOpen(const DoorCall& call) { return !call.cs.localMode && call.portOpen; }
 
-std::string ReadCallerByte(Call& call) {
+std::string ReadCallerByte(DoorCall& call) {
   for (;;) {
     if (!CallerLineOpen(call) || call.platform.serial.BytesWaiting() <= 0) return {};
     unsigned char byte = 0;
@@ -16,7 +15,7 @@ std::string ReadCallerByte(Call& call) {
       if (byte == 127) byte = 8;
       return std::string(1, static_cast<char>(byte));
     }
-    ErrorTrap(call, DoorError{kErrDeviceIO});
+    ReportDeviceError(call, DoorError{kErrDeviceIO});
   }
 }
 

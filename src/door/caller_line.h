@@ -5,15 +5,16 @@
 
 #include <string>
 
-#include "shell/call.h"
+#include "door/door_call.h"
 
 namespace spelstak {
 
-// A remote call (localMode 0) whose port is open.
-bool CallerLineOpen(const Call& call);
+// A remote call (not localMode) whose port is open.
+bool CallerLineOpen(const DoorCall& call);
 
 // One byte the caller has sent, or "" when none is waiting or there is no
-// line; DEL (127) comes as backspace (8). A device error goes to the error trap, which returns only to retry.
-std::string ReadCallerByte(Call& call);
+// line; DEL (127) comes as backspace (8). A device error is
+// reported (ReportDeviceError), which returns only to retry.
+std::string ReadCallerByte(DoorCall& call);
 
 }  // namespace spelstak

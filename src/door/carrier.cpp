@@ -6,7 +6,7 @@
 
 namespace spelstak {
 
-void HandleCarrierLoss(Call& call, const std::string& baseName) {
+void HandleCarrierLoss(DoorCall& call, const std::string& baseName) {
   CallState& cs = call.cs;
   const std::string& bbsName = cs.callTable.bbsName();
   cs.localMode = true;  // nothing more goes to the serial port

@@ -3,13 +3,13 @@
 
 #include <string>
 
-#include "shell/call.h"
+#include "door/door_call.h"
 
 namespace spelstak {
 
 // Sets localMode to 1 (nothing more goes to the port), shows the notice on
 // the local screen and appends "<user name> Dropped Carrier on MM-DD-YYYY at
 // HH:MM:SS" CR LF to the carrier log `baseName`.BAD (a failure is raised).
-void HandleCarrierLoss(Call& call, const std::string& baseName);
+void HandleCarrierLoss(DoorCall& call, const std::string& baseName);
 
 }  // namespace spelstak

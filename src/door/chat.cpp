@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "door/caller_line.h"
+#include "door/hot_keys.h"
 #include "door/output.h"
-#include "shell/hot_keys.h"
 
 namespace spelstak {
 
@@ -15,7 +15,7 @@ constexpr int kWrapColumn = 72;
 
 // The caller's side of one pass: every character waiting, up to a line end
 // or a backspace. Returns whether anything was read.
-bool TakeCallerText(Call& call) {
+bool TakeCallerText(DoorCall& call) {
   bool took = false;
   for (;;) {
     std::string key = ReadCallerByte(call);
@@ -40,7 +40,7 @@ bool TakeCallerText(Call& call) {
 
 }  // namespace
 
-void RunChat(Call& call, std::string key) {
+void RunChat(DoorCall& call, std::string key) {
   ScreenModel& screen = call.screen;
   ShowWhiteLine(call, std::string());
   ShowGreen(call, "<Chat Mode Engaged>");
@@ -87,7 +87,7 @@ void RunChat(Call& call, std::string key) {
   ShowWhiteLine(call, std::string());
 }
 
-void ShowSysopRecall(Call& call, std::string& scratch) {
+void ShowSysopRecall(DoorCall& call, std::string& scratch) {
   const std::string& bbsName = call.cs.callTable.bbsName();
   ShowWhiteLine(call, std::string());
   ShowWhiteLine(call, std::string());

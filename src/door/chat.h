@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "shell/call.h"
+#include "door/door_call.h"
 
 namespace spelstak {
 
@@ -12,9 +12,9 @@ namespace spelstak {
 // signal comes): the caller's keys are echoed in cyan, the sysop's sent in
 // white, a blank past column 72 wraps the line. The caller cannot end it.
 // `key` is a first sysop key to act on ("" for none).
-void RunChat(Call& call, std::string key);
+void RunChat(DoorCall& call, std::string key);
 // The notice that the sysop is sending the caller back to the BBS; the F10
 // handler closes the door after it. `scratch` is working space.
-void ShowSysopRecall(Call& call, std::string& scratch);
+void ShowSysopRecall(DoorCall& call, std::string& scratch);
 
 }  // namespace spelstak

@@ -4,7 +4,7 @@
 
 namespace spelstak {
 
-void ShowClosing(Call& call, const std::string& title) {
+void ShowClosing(DoorCall& call, const std::string& title) {
   std::string& out = call.cs.outText;
   ShowCyan(call, "Closing the ");
   out = title;
@@ -17,6 +17,13 @@ void ShowClosing(Call& call, const std::string& title) {
   ShowWhiteLine(call, std::string());
   ShowGreen(call, "Please wait for the BBS to reload . . .");
   ShowWhiteLine(call, std::string());
+}
+
+void CloseDoor(DoorCall& call, int exitStatus) {
+  ShowClosing(call, call.cs.title);
+  call.platform.serial.Close();
+  call.portOpen = false;
+  throw DoorClosed{exitStatus};
 }
 
 }  // namespace spelstak

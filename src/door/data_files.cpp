@@ -5,13 +5,13 @@
 
 namespace spelstak {
 
-std::string ReadDataFile(Call& call, const std::string& name) {
+std::string ReadDataFile(DoorCall& call, const std::string& name) {
   std::string contents;
   RaiseIfFailed(call.platform.fs.ReadWhole(name, &contents));
   return contents;
 }
 
-std::string ReadDataFileIfAny(Call& call, const std::string& name, bool* exists) {
+std::string ReadDataFileIfAny(DoorCall& call, const std::string& name, bool* exists) {
   std::string contents;
   Status s = call.platform.fs.ReadWhole(name, &contents);
   *exists = !s.NotFound();
@@ -20,20 +20,20 @@ std::string ReadDataFileIfAny(Call& call, const std::string& name, bool* exists)
   return contents;
 }
 
-void ReplaceDataFile(Call& call, const std::string& name, const std::string& contents) {
+void ReplaceDataFile(DoorCall& call, const std::string& name, const std::string& contents) {
   RaiseIfFailed(call.platform.fs.ReplaceAtomically(name, contents));
 }
 
-void AppendDataFile(Call& call, const std::string& name, const std::string& data) {
+void AppendDataFile(DoorCall& call, const std::string& name, const std::string& data) {
   RaiseIfFailed(call.platform.fs.Append(name, data));
 }
 
-std::string LockFileFor(Call& call, const std::string& fileItChanges) {
+std::string LockFileFor(DoorCall& call, const std::string& fileItChanges) {
   std::string dir = DirectoryOf(call.platform.fs.RealPath(fileItChanges));
   return dir == "." ? kLockFileName : dir + "/" + kLockFileName;
 }
 
-std::unique_ptr<FileLock> LockDataDirectory(Call& call, const std::string& fileItChanges) {
+std::unique_ptr<FileLock> LockDataDirectory(DoorCall& call, const std::string& fileItChanges) {
   Clock& clock = call.platform.clock;
   const double started = clock.Now();
   auto keepWaiting = [&] {

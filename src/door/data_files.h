@@ -8,20 +8,20 @@
 #include <memory>
 #include <string>
 
+#include "door/door_call.h"
 #include "platform/file_system.h"
-#include "shell/call.h"
 
 namespace spelstak {
 
 inline constexpr char kLockFileName[] = "SPELSTAK.LCK";
 
 // The whole file; a missing one raises error 53.
-std::string ReadDataFile(Call& call, const std::string& name);
+std::string ReadDataFile(DoorCall& call, const std::string& name);
 // The whole file, or "" with *exists false when it is missing.
-std::string ReadDataFileIfAny(Call& call, const std::string& name, bool* exists);
+std::string ReadDataFileIfAny(DoorCall& call, const std::string& name, bool* exists);
 // Replaces the file atomically (old file whole on failure, which is raised).
-void ReplaceDataFile(Call& call, const std::string& name, const std::string& contents);
-void AppendDataFile(Call& call, const std::string& name, const std::string& data);
+void ReplaceDataFile(DoorCall& call, const std::string& name, const std::string& contents);
+void AppendDataFile(DoorCall& call, const std::string& name, const std::string& data);
 // How long a node waits for another to let go of the lock before the call
 // ends in the error trap, and how often it tries again meanwhile.
 inline constexpr double kLockWaitSeconds = 30;
@@ -29,9 +29,9 @@ inline constexpr double kLockRetrySeconds = 0.1;
 
 // The lock file of the directory where `fileItChanges` really is (symbolic
 // links followed), so boards sharing a file through a link share its lock.
-std::string LockFileFor(Call& call, const std::string& fileItChanges);
+std::string LockFileFor(DoorCall& call, const std::string& fileItChanges);
 // Holds that directory's exclusive lock until the result is destroyed; waits
 // while another node holds it, at most kLockWaitSeconds (then error 75).
-std::unique_ptr<FileLock> LockDataDirectory(Call& call, const std::string& fileItChanges);
+std::unique_ptr<FileLock> LockDataDirectory(DoorCall& call, const std::string& fileItChanges);
 
 }  // namespace spelstak

@@ -2,7 +2,6 @@
 
 #include "door/caller_line.h"
 #include "door/door_error.h"
-#include "shell/error_trap.h"
 
 namespace spelstak {
 
@@ -33,7 +32,7 @@ ColourCodes CodesOf(Colour colour) {
   return {15, 0, "1;37;40m"};
 }
 
-void Coloured(Call& call, Colour colour, std::string& text) {
+void Coloured(DoorCall& call, Colour colour, std::string& text) {
   ColourCodes codes = CodesOf(colour);
   call.screen.SetColour(codes.fg, codes.bg);
   call.cs.ansiCode = codes.ansi;
@@ -42,29 +41,29 @@ void Coloured(Call& call, Colour colour, std::string& text) {
 
 }  // namespace
 
-void WriteToCaller(Call& call, const std::string& bytes) {
+void WriteToCaller(DoorCall& call, const std::string& bytes) {
   if (!CallerLineOpen(call) || bytes.empty()) return;
   for (;;) {
     Status s = call.platform.serial.Write(bytes);
     if (s.ok()) return;
-    ErrorTrap(call, DoorError{kErrDeviceIO});  // returns only to retry
+    ReportDeviceError(call, DoorError{kErrDeviceIO});  // returns only to retry
   }
 }
 
-void WriteLocal(Call& call, std::string_view bytes) {
+void WriteLocal(DoorCall& call, std::string_view bytes) {
   call.screen.Write(bytes);
   for (char c : bytes)
     if (c == 7) call.platform.console.Bell();
 }
 
-void ShowText(Call& call, std::string& text) {
+void ShowText(DoorCall& call, std::string& text) {
   CallState& cs = call.cs;
   std::string code, reset;
   if (cs.ansiMode) {
     code = "\x1b[" + cs.ansiCode;
     reset = kReset;
   }
-  // A failed write runs the error trap, whose own lines reset the local
+  // A failed write runs the error trap (in a run), whose own lines reset the local
   // colour; the text is then shown locally in its colour all the same.
   int fg = call.screen.Foreground(), bg = call.screen.Background();
   WriteToCaller(call, code + text + cs.lineEnd + reset);
@@ -76,43 +75,43 @@ void ShowText(Call& call, std::string& text) {
   call.screen.SetColour(15, 0);
 }
 
-void ShowWhite(Call& c, std::string& t) { Coloured(c, Colour::kWhite, t); }
-void ShowCyan(Call& c, std::string& t) { Coloured(c, Colour::kCyan, t); }
-void ShowGreen(Call& c, std::string& t) { Coloured(c, Colour::kGreen, t); }
-void ShowYellow(Call& c, std::string& t) { Coloured(c, Colour::kYellow, t); }
-void ShowRed(Call& c, std::string& t) { Coloured(c, Colour::kRed, t); }
-void ShowMagenta(Call& c, std::string& t) { Coloured(c, Colour::kMagenta, t); }
-void ShowBlue(Call& c, std::string& t) { Coloured(c, Colour::kBlue, t); }
-void ShowCyanOnBlue(Call& c, std::string& t) { Coloured(c, Colour::kCyanOnBlue, t); }
-void ShowYellowOnBlue(Call& c, std::string& t) { Coloured(c, Colour::kYellowOnBlue, t); }
-void ShowWhiteOnBlue(Call& c, std::string& t) { Coloured(c, Colour::kWhiteOnBlue, t); }
-void ShowWhiteOnRed(Call& c, std::string& t) { Coloured(c, Colour::kWhiteOnRed, t); }
+void ShowWhite(DoorCall& c, std::string& t) { Coloured(c, Colour::kWhite, t); }
+void ShowCyan(DoorCall& c, std::string& t) { Coloured(c, Colour::kCyan, t); }
+void ShowGreen(DoorCall& c, std::string& t) { Coloured(c, Colour::kGreen, t); }
+void ShowYellow(DoorCall& c, std::string& t) { Coloured(c, Colour::kYellow, t); }
+void ShowRed(DoorCall& c, std::string& t) { Coloured(c, Colour::kRed, t); }
+void ShowMagenta(DoorCall& c, std::string& t) { Coloured(c, Colour::kMagenta, t); }
+void ShowBlue(DoorCall& c, std::string& t) { Coloured(c, Colour::kBlue, t); }
+void ShowCyanOnBlue(DoorCall& c, std::string& t) { Coloured(c, Colour::kCyanOnBlue, t); }
+void ShowYellowOnBlue(DoorCall& c, std::string& t) { Coloured(c, Colour::kYellowOnBlue, t); }
+void ShowWhiteOnBlue(DoorCall& c, std::string& t) { Coloured(c, Colour::kWhiteOnBlue, t); }
+void ShowWhiteOnRed(DoorCall& c, std::string& t) { Coloured(c, Colour::kWhiteOnRed, t); }
 
-void ShowLocalOnly(Call& call, Colour colour, std::string_view text) {
+void ShowLocalOnly(DoorCall& call, Colour colour, std::string_view text) {
   ColourCodes codes = CodesOf(colour);
   call.screen.SetColour(codes.fg, codes.bg);
   WriteLocal(call, text);
   call.screen.SetColour(15, 0);
 }
 
-void ShowWhiteLine(Call& call, std::string& text) {
+void ShowWhiteLine(DoorCall& call, std::string& text) {
   text += '\r';
   call.cs.lineEnd = "\n\r";
   ShowWhite(call, text);
 }
 
-void PadToCenter(Call& call, const std::string& text) {
+void PadToCenter(DoorCall& call, const std::string& text) {
   // A text wider than the line gets no blanks (and no colour code either).
   if (text.size() > 79) return;
   ShowWhite(call, std::string((79 - text.size()) / 2, ' '));
 }
 
-void EraseLastChar(Call& call) {
+void EraseLastChar(DoorCall& call) {
   WriteToCaller(call, "\b \b");
   WriteLocal(call, "\x1d \x1d");
 }
 
-void ClearScreen(Call& call) {
+void ClearScreen(DoorCall& call) {
   CallState& cs = call.cs;
   call.screen.ClearWindow();
   // Erasing leaves the cursor where it was on many terminals: home it too.
@@ -123,7 +122,7 @@ void ClearScreen(Call& call) {
   ShowText(call, cs.outText);
 }
 
-void ShowPressEnter(Call& call, std::string& scratch) {
+void ShowPressEnter(DoorCall& call, std::string& scratch) {
   scratch = "Press ";
   ShowWhite(call, scratch);
   scratch = "[";
@@ -136,7 +135,7 @@ void ShowPressEnter(Call& call, std::string& scratch) {
   ShowCyan(call, scratch);
 }
 
-void ShowIdleWarning(Call& call, std::string text) {
+void ShowIdleWarning(DoorCall& call, std::string text) {
   ShowWhiteLine(call, std::string());
   text += "2 minutes!!";
   ShowWhiteLine(call, text);

@@ -14,12 +14,12 @@ namespace {
 constexpr int kMinutesColumn = 76;
 
 // Whole minutes left on the call's clock, rounded down (negative once over).
-double MinutesLeft(Call& call) {
+double MinutesLeft(DoorCall& call) {
   return std::floor((call.cs.endTime - call.platform.clock.Now()) / 60);
 }
 
 // Straight to the local screen at row 24 in the status colours.
-void WriteTopRow(Call& call, int col, const std::string& text) {
+void WriteTopRow(DoorCall& call, int col, const std::string& text) {
   call.screen.SetColour(15, 4);
   call.screen.Locate(24, col);
   WriteLocal(call, text);
@@ -27,7 +27,7 @@ void WriteTopRow(Call& call, int col, const std::string& text) {
 
 }  // namespace
 
-void DrawStatusLine(Call& call) {
+void DrawStatusLine(DoorCall& call) {
   CallState& cs = call.cs;
   CallTable& t = cs.callTable;
   ScreenModel& screen = call.screen;
@@ -79,7 +79,7 @@ void DrawStatusLine(Call& call) {
   screen.SetCursorVisible(true);
 }
 
-void UpdateTimeLeft(Call& call) {
+void UpdateTimeLeft(DoorCall& call) {
   CallState& cs = call.cs;
   ScreenModel& screen = call.screen;
   double m = MinutesLeft(call);

@@ -5,15 +5,15 @@
 
 #include <string>
 
-#include "shell/call.h"
+#include "door/door_call.h"
 
 namespace spelstak {
 
 // Draws both rows and leaves the text window at rows 1-23 with the cursor at
 // its top-left.
-void DrawStatusLine(Call& call);
+void DrawStatusLine(DoorCall& call);
 // Redraws the minutes-left figure when it has changed, leaving cursor, colour
 // and window as they were; sets timeNearlyUp at 3 minutes or less.
-void UpdateTimeLeft(Call& call);
+void UpdateTimeLeft(DoorCall& call);
 
 }  // namespace spelstak

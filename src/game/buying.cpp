@@ -2,18 +2,18 @@
 
 #include <cmath>
 
+#include "door/answers.h"
 #include "door/output.h"
 #include "game/game_day.h"
 #include "game/money.h"
 #include "game/word_draw.h"
 #include "game/word_list.h"
-#include "shell/answers.h"
 #include "text/number_text.h"
 #include "text/numeric_value.h"
 
 namespace spelstak {
 
-void BeginGame(Call& call) {
+void BeginGame(GameCall& call) {
   LedgerState& ledger = call.ledger;
   ledger.CurrentPlayer = ledger.StartOfCallCopy;
   call.game.gameDay.bankroll = static_cast<float>(NumericValue(ledger.CurrentPlayer.money));
@@ -22,7 +22,7 @@ void BeginGame(Call& call) {
   PlayGameDay(call, GameStep::kNextWord);
 }
 
-void ComputePrices(Call& call) {
+void ComputePrices(GameCall& call) {
   GameDay& day = call.game.gameDay;
   Prices p = PricesFor(day.bankroll);
   day.wordCost = p.wordCost;
@@ -34,7 +34,7 @@ namespace {
 
 // The buying screen with its question; the most the caller can buy is kept
 // in the day.
-void ShowBuyingScreen(Call& call) {
+void ShowBuyingScreen(GameCall& call) {
   GameDay& day = call.game.gameDay;
   const WordList& list = call.game.wordList;
   ClearScreen(call);
@@ -63,7 +63,7 @@ void ShowBuyingScreen(Call& call) {
 
 // The buying screen again after every refused answer; the number of words
 // the caller asked for.
-float AskHowManyWords(Call& call) {
+float AskHowManyWords(GameCall& call) {
   const GameDay& day = call.game.gameDay;
   for (;;) {
     ShowBuyingScreen(call);
@@ -79,7 +79,7 @@ float AskHowManyWords(Call& call) {
 }
 
 // What the purchase of `n` words cost and what is left.
-void ShowPurchase(Call& call, float n, float total) {
+void ShowPurchase(GameCall& call, float n, float total) {
   EndLine(call);
   ShowMagenta(call, "You have Purchased ");
   ShowYellow(call, NumberText(n));
@@ -96,7 +96,7 @@ void ShowPurchase(Call& call, float n, float total) {
 
 }  // namespace
 
-void BuyWords(Call& call) {
+void BuyWords(GameCall& call) {
   GameDay& day = call.game.gameDay;
   // The screen offers the whole list, but only words that can be dealt are
   // sold: a purchase beyond them is cut down to what the draw can deal, so
@@ -116,7 +116,7 @@ void BuyWords(Call& call) {
   day.wordNumber = 0;
 }
 
-GameStep NextWord(Call& call) {
+GameStep NextWord(GameCall& call) {
   GameDay& day = call.game.gameDay;
   ++day.wordNumber;
   if (static_cast<float>(day.wordNumber) > day.wordsBought || day.wordNumber > static_cast<int>(day.dayWords.size()))

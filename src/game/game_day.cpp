@@ -9,7 +9,7 @@
 
 namespace spelstak {
 
-void PlayGameDay(Call& call, GameStep step) {
+void PlayGameDay(GameCall& call, GameStep step) {
   for (;;) {
     switch (step) {
       case GameStep::kNextWord:

@@ -2,11 +2,11 @@
 // after another (see game_step.h).
 #pragma once
 
+#include "game/game_call.h"
 #include "game/game_step.h"
-#include "shell/call.h"
 
 namespace spelstak {
 
-[[noreturn]] void PlayGameDay(Call& call, GameStep step);
+[[noreturn]] void PlayGameDay(GameCall& call, GameStep step);
 
 }  // namespace spelstak

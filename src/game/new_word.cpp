@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "door/answers.h"
 #include "door/output.h"
 #include "game/money.h"
 #include "game/word_draw.h"
 #include "game/word_list.h"
-#include "shell/answers.h"
 #include "text/number_text.h"
 #include "text/text_util.h"
 
@@ -16,12 +16,12 @@ namespace {
 
 constexpr size_t kShortestNewWord = 5;
 
-void ShowWhiteLineOf(Call& call, const char* text) {
+void ShowWhiteLineOf(GameCall& call, const char* text) {
   call.cs.outText = text;
   EndLine(call);
 }
 
-void ShowRules(Call& call, float penalty) {
+void ShowRules(GameCall& call, float penalty) {
   ClearScreen(call);
   EndLine(call);
   EndLine(call);
@@ -46,7 +46,7 @@ bool InWordList(const WordList& list, const std::string& word) {
 }
 
 // The question before the rules: true when the caller wants to add a word.
-bool WantsToAddAWord(Call& call) {
+bool WantsToAddAWord(GameCall& call) {
   ShowRed(call, "Now is your chance to add a word of your own");
   EndLine(call);
   EndLine(call);
@@ -57,7 +57,7 @@ bool WantsToAddAWord(Call& call) {
 
 // After "A" on the rules screen: the word typed, confirmed and checked. False
 // (back to the rules screen) when the caller says no or the word is refused.
-bool EnterNewWord(Call& call, std::string* newWord) {
+bool EnterNewWord(GameCall& call, std::string* newWord) {
   call.cs.outText = "Enter your new word here ----=> ";
   ReadAnswer(call);
   *newWord = UpperCase(call.answers.answerText);
@@ -90,7 +90,7 @@ bool EnterNewWord(Call& call, std::string* newWord) {
 
 // The rules screen until a word is accepted (true, with the penalty shown
 // on its last pass) or the caller quits (false).
-bool ChooseNewWord(Call& call, std::string* newWord, float* penalty) {
+bool ChooseNewWord(GameCall& call, std::string* newWord, float* penalty) {
   for (;;) {
     *penalty = PenaltyFor(call.game.gameDay.bankroll);
     ShowRules(call, *penalty);
@@ -103,7 +103,7 @@ bool ChooseNewWord(Call& call, std::string* newWord, float* penalty) {
 }
 
 // A word already in the list: the caller pays the penalty.
-void PenalizeDuplicate(Call& call, float penalty) {
+void PenalizeDuplicate(GameCall& call, float penalty) {
   GameDay& day = call.game.gameDay;
   call.cs.outText = "Sorry " + call.ledger.FirstName + " But someone added that word before you!!";
   EndLine(call);
@@ -118,7 +118,7 @@ void PenalizeDuplicate(Call& call, float penalty) {
 
 // A new word: the caller is credited for its different letters and the word
 // joins the words file.
-void CreditNewWord(Call& call, const std::string& newWord) {
+void CreditNewWord(GameCall& call, const std::string& newWord) {
   GameDay& day = call.game.gameDay;
   call.cs.outText = "Looks like that word is ok. Hope you don't forget it " + call.ledger.FirstName + ".";
   EndLine(call);
@@ -145,7 +145,7 @@ bool HasRefusedCharacter(const std::string& word) {
   return word.find_first_of(" -_,\"") != std::string::npos || CountDifferentLetters(word) == 0;
 }
 
-GameStep OfferNewWord(Call& call) {
+GameStep OfferNewWord(GameCall& call) {
   if (!WantsToAddAWord(call)) return GameStep::kFinish;
   std::string newWord;
   float penalty = 0;

@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "game/game_call.h"
 #include "game/game_step.h"
-#include "shell/call.h"
 
 namespace spelstak {
 
@@ -16,6 +16,6 @@ namespace spelstak {
 bool HasRefusedCharacter(const std::string& word);
 
 // Every path ends in FinishCall (the returned step).
-GameStep OfferNewWord(Call& call);
+GameStep OfferNewWord(GameCall& call);
 
 }  // namespace spelstak

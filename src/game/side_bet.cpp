@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "door/answers.h"
 #include "door/output.h"
 #include "game/money.h"
-#include "shell/answers.h"
 #include "text/number_text.h"
 #include "text/numeric_value.h"
 
@@ -14,7 +14,7 @@ namespace {
 constexpr float kLargestSideBet = 5000;
 }  // namespace
 
-GameStep IntroduceWord(Call& call) {
+GameStep IntroduceWord(GameCall& call) {
   GameDay& day = call.game.gameDay;
   WordInPlay& w = call.game.wordInPlay;
   for (;;) {

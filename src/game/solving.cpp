@@ -1,10 +1,10 @@
 #include "game/solving.h"
 
+#include "door/answers.h"
 #include "door/output.h"
 #include "game/money.h"
 #include "game/turns.h"
 #include "game/word_list.h"
-#include "shell/answers.h"
 #include "text/number_text.h"
 #include "text/numeric_value.h"
 #include "text/text_util.h"
@@ -17,13 +17,13 @@ constexpr char kBell[] = "\a";
 
 // A remote caller hears a bell before and after the prompt text; the local
 // screen rings once, and only on a remote call.
-void StartBellText(Call& call, const char* text) {
+void StartBellText(GameCall& call, const char* text) {
   call.cs.lineEnd = kBell;
   call.cs.outText = !call.cs.localMode ? kBell : "";
   call.cs.outText += text;
 }
 
-void Win(Call& call) {
+void Win(GameCall& call) {
   GameDay& day = call.game.gameDay;
   const WordInPlay& w = call.game.wordInPlay;
   day.bankroll = BankrollAfterWin(day.bankroll, w.differentLeft, day.wordCost, w.sideWin);
@@ -34,9 +34,9 @@ void Win(Call& call) {
   ShowYellow(call, "$" + NumberText(day.bankroll));
 }
 
-bool AnsweredYes(const Call& call) { return UpperCase(call.answers.answerText) == "Y"; }
+bool AnsweredYes(const GameCall& call) { return UpperCase(call.answers.answerText) == "Y"; }
 
-void Miss(Call& call) {
+void Miss(GameCall& call) {
   GameDay& day = call.game.gameDay;
   const WordInPlay& w = call.game.wordInPlay;
   EndLine(call);
@@ -74,13 +74,13 @@ void Miss(Call& call) {
 
 }  // namespace
 
-GameStep ForcedSolve(Call& call) {
+GameStep ForcedSolve(GameCall& call) {
   call.game.wordInPlay.differentLeft = 2;
   ShowWordStatus(call);
   return GameStep::kSolve;
 }
 
-GameStep SolveWord(Call& call) {
+GameStep SolveWord(GameCall& call) {
   GameDay& day = call.game.gameDay;
   WordInPlay& w = call.game.wordInPlay;
   if (!w.solvePromptShown) {
@@ -110,7 +110,7 @@ GameStep SolveWord(Call& call) {
   return GameStep::kEndOfWord;
 }
 
-GameStep EndOfWord(Call& call) {
+GameStep EndOfWord(GameCall& call) {
   const GameDay& day = call.game.gameDay;
   for (;;) {
     call.ledger.CurrentPlayer.money = NumberText(day.bankroll);
@@ -134,7 +134,7 @@ GameStep EndOfWord(Call& call) {
   }
 }
 
-GameStep DayResult(Call& call) {
+GameStep DayResult(GameCall& call) {
   const std::string& firstName = call.ledger.FirstName;
   ClearScreen(call);
   for (int i = 0; i < 4; ++i) EndLine(call);

@@ -3,24 +3,24 @@
 // result.
 #pragma once
 
+#include "game/game_call.h"
 #include "game/game_step.h"
-#include "shell/call.h"
 
 namespace spelstak {
 
 // Two different letters left, whatever there were: the status screen down
 // to the letters-left line, then the solve prompt with no way back to the menu.
-GameStep ForcedSolve(Call& call);
+GameStep ForcedSolve(GameCall& call);
 
 // The solve prompt. An empty answer goes back to the turns while more than
 // two different letters are hidden; a wrong length forces the solve.
-GameStep SolveWord(Call& call);
+GameStep SolveWord(GameCall& call);
 
 // The bankrupt notice and "Do another"; returns the next word or the day's result.
-GameStep EndOfWord(Call& call);
+GameStep EndOfWord(GameCall& call);
 
 // The day's money against the start of the call; the offer to add a word
 // follows unless the last answer was the turn menu's quit ("Q").
-GameStep DayResult(Call& call);
+GameStep DayResult(GameCall& call);
 
 }  // namespace spelstak

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "door/answers.h"
 #include "door/output.h"
 #include "game/buying.h"
 #include "game/money.h"
-#include "shell/answers.h"
 #include "text/number_text.h"
 #include "text/numeric_value.h"
 #include "text/text_util.h"
@@ -23,7 +23,7 @@ bool IsVowel(char c) { return c == 'A' || c == 'E' || c == 'I' || c == 'O' || c 
 
 }  // namespace
 
-void ShowWordStatus(Call& call) {
+void ShowWordStatus(GameCall& call) {
   const GameDay& day = call.game.gameDay;
   const WordInPlay& w = call.game.wordInPlay;
   ClearScreen(call);
@@ -62,7 +62,7 @@ void ShowWordStatus(Call& call) {
   EndLine(call);
 }
 
-GameStep TurnMenu(Call& call) {
+GameStep TurnMenu(GameCall& call) {
   const GameDay& day = call.game.gameDay;
   ComputePrices(call);
   ShowWhite(call, "Your Choices Are :");
@@ -106,7 +106,7 @@ GameStep TurnMenu(Call& call) {
   return GameStep::kStatus;
 }
 
-GameStep BetOnNextLetter(Call& call) {
+GameStep BetOnNextLetter(GameCall& call) {
   const GameDay& day = call.game.gameDay;
   WordInPlay& w = call.game.wordInPlay;
   EndLine(call);
@@ -129,7 +129,7 @@ GameStep BetOnNextLetter(Call& call) {
   return GuessLetter(call);
 }
 
-GameStep GuessLetter(Call& call) {
+GameStep GuessLetter(GameCall& call) {
   GameDay& day = call.game.gameDay;
   WordInPlay& w = call.game.wordInPlay;
   char letter = 0;

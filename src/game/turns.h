@@ -2,25 +2,25 @@
 // letter and the letter guess.
 #pragma once
 
+#include "game/game_call.h"
 #include "game/game_step.h"
-#include "shell/call.h"
 
 namespace spelstak {
 
 // The status screen down to the minutes line; with two different letters
 // left it stops after the letters-left line (the forced solve's screen).
 // The turn menu follows it only where the caller shows it (the status step).
-void ShowWordStatus(Call& call);
+void ShowWordStatus(GameCall& call);
 
 // Shows the menu (prices from the current bankroll) and runs the choice;
 // returns the step that follows it.
-GameStep TurnMenu(Call& call);
+GameStep TurnMenu(GameCall& call);
 
 // The bet prompt; an accepted bet goes straight on to the letter guess.
-GameStep BetOnNextLetter(Call& call);
+GameStep BetOnNextLetter(GameCall& call);
 
 // Asks until a letter is accepted, then charges it, pays its places and
 // settles an open bet; two letters left force the solve.
-GameStep GuessLetter(Call& call);
+GameStep GuessLetter(GameCall& call);
 
 }  // namespace spelstak

@@ -34,7 +34,7 @@ std::vector<int> DealableSlots(const WordList& list) {
   return slots;
 }
 
-std::vector<std::string> DrawWords(Call& call, int k) {
+std::vector<std::string> DrawWords(GameCall& call, int k) {
   WordList& list = call.game.wordList;
   call.platform.random.Seed(call.platform.clock.Now());
   std::vector<int> slots = DealableSlots(list);

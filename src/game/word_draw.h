@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/game_call.h"
 #include "game/game_state.h"
-#include "shell/call.h"
 
 namespace spelstak {
 
@@ -27,7 +27,7 @@ std::vector<int> DealableSlots(const WordList& list);
 // yet drawn; never the same word twice and never more than there are (the
 // buying screen sells no more than that, so the draw always deals k).
 // Seeds the generator from the clock first.
-std::vector<std::string> DrawWords(Call& call, int k);
+std::vector<std::string> DrawWords(GameCall& call, int k);
 
 // The word in play set up fresh: both boards, length, different letters, mask.
 WordInPlay StartWord(const std::string& word);

@@ -11,7 +11,7 @@ namespace spelstak {
 
 namespace {
 
-void ReadWordsFile(Call& call, WordList* list) {
+void ReadWordsFile(GameCall& call, WordList* list) {
   std::string text = ReadDataFile(call, call.files.wordsFile);
   if (!ParseWordsFile(text, list)) throw DoorError{kErrPastEndOfFile};
 }
@@ -46,13 +46,13 @@ std::string WordsFileText(const WordList& list) {
   return text;
 }
 
-void LoadWordList(Call& call) { ReadWordsFile(call, &call.game.wordList); }
+void LoadWordList(GameCall& call) { ReadWordsFile(call, &call.game.wordList); }
 
-void SaveWordList(Call& call) {
+void SaveWordList(GameCall& call) {
   ReplaceDataFile(call, call.files.wordsFile, WordsFileText(call.game.wordList));
 }
 
-void AdjustWordScore(Call& call, const std::string& word, int delta) {
+void AdjustWordScore(GameCall& call, const std::string& word, int delta) {
   auto lock = LockDataDirectory(call, call.files.wordsFile);
   LoadWordList(call);
   WordList& list = call.game.wordList;
@@ -65,7 +65,7 @@ void AdjustWordScore(Call& call, const std::string& word, int delta) {
   SaveWordList(call);
 }
 
-void AppendWord(Call& call, const std::string& word, const std::string& addedBy) {
+void AppendWord(GameCall& call, const std::string& word, const std::string& addedBy) {
   auto lock = LockDataDirectory(call, call.files.wordsFile);
   LoadWordList(call);
   WordList& list = call.game.wordList;

@@ -16,8 +16,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/game_call.h"
 #include "game/game_state.h"
-#include "shell/call.h"
 
 namespace spelstak {
 
@@ -30,14 +30,14 @@ std::string WordsFileText(const WordList& list);
 // Loads the words file: every slot replaced, no word taken. Run at the start
 // of a game and again before each change, so words that other nodes have
 // added since are kept.
-void LoadWordList(Call& call);
+void LoadWordList(GameCall& call);
 // Rewrites the words file from the list.
-void SaveWordList(Call& call);
+void SaveWordList(GameCall& call);
 
 // +1 when the word is solved, -1 when it is revealed after a miss: changes
 // the score of the last record holding the word, in the file as it is now.
-void AdjustWordScore(Call& call, const std::string& word, int delta);
+void AdjustWordScore(GameCall& call, const std::string& word, int delta);
 // Adds {"0", word, addedBy} at the end of the file as it is now.
-void AppendWord(Call& call, const std::string& word, const std::string& addedBy);
+void AppendWord(GameCall& call, const std::string& word, const std::string& addedBy);
 
 }  // namespace spelstak

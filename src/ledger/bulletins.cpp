@@ -46,7 +46,7 @@ std::string TitleLine(const std::string& title) {
   return std::string(lead, ' ') + title;
 }
 
-std::string PositionRow(Call& call, int j) {
+std::string PositionRow(LedgerCall& call, int j) {
   const PlayerTable& table = call.ledger.table;
   std::string lead = (j < 10 ? " " : "") + NumberText(j);
   if (j <= table.RowsHeld())
@@ -56,7 +56,7 @@ std::string PositionRow(Call& call, int j) {
 
 }  // namespace
 
-std::string BulletinText(Call& call, bool ansi) {
+std::string BulletinText(LedgerCall& call, bool ansi) {
   const PlayerTable& table = call.ledger.table;
   std::string caller = CallerName(call);
   Frame frame = MakeFrame(ansi);
@@ -72,7 +72,7 @@ std::string BulletinText(Call& call, bool ansi) {
   return text;
 }
 
-void WriteBulletins(Call& call) {
+void WriteBulletins(LedgerCall& call) {
   CallTable& t = call.cs.callTable;
   if (t.plainBulletin() != "NONE")
     ReplaceDataFile(call, NameToOpen(call, call.cs.plainBulletinAsWritten, t.plainBulletin()),

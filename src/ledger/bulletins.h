@@ -6,12 +6,12 @@
 
 #include <string>
 
-#include "shell/call.h"
+#include "ledger/ledger_call.h"
 
 namespace spelstak {
 
 // The bulletin's 18 lines, CR LF each.
-std::string BulletinText(Call& call, bool ansi);
-void WriteBulletins(Call& call);
+std::string BulletinText(LedgerCall& call, bool ansi);
+void WriteBulletins(LedgerCall& call);
 
 }  // namespace spelstak

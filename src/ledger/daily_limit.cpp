@@ -1,18 +1,18 @@
 #include "ledger/daily_limit.h"
 
+#include "door/answers.h"
+#include "door/closing.h"
 #include "door/data_files.h"
 #include "door/door_error.h"
 #include "door/output.h"
 #include "ledger/ledger_keys.h"
-#include "shell/answers.h"
-#include "shell/startup.h"
 #include "text/field_reader.h"
 #include "text/field_writer.h"
 #include "text/numeric_value.h"
 
 namespace spelstak {
 
-void CheckDailyLimit(Call& call) {
+void CheckDailyLimit(LedgerCall& call) {
   const std::string& setting = call.cs.callTable.dailyLimit();
   if (setting == "U") return;
   LedgerState& ledger = call.ledger;
@@ -52,7 +52,7 @@ void CheckDailyLimit(Call& call) {
   if (ledger.PlaysToday > NumericValue(setting)) RefuseExtraPlay(call);
 }
 
-void RefuseExtraPlay(Call& call) {
+void RefuseExtraPlay(LedgerCall& call) {
   ShowGreen(call, call.cs.outText = "Sorry you can only play this door ");
   ShowYellow(call, call.cs.outText = call.cs.callTable.dailyLimit());
   ShowGreen(call, call.cs.outText = " time(s) a day!!");

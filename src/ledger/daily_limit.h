@@ -4,14 +4,14 @@
 // configuration's daily limit line) means no limit and no file access.
 #pragma once
 
-#include "shell/call.h"
+#include "ledger/ledger_call.h"
 
 namespace spelstak {
 
 // Counts the caller's plays today including this one into PlaysToday and
 // records this play; refuses the call when over the limit. The read, the
 // rewrite for a new day and the append hold the data directory's lock.
-void CheckDailyLimit(Call& call);
-[[noreturn]] void RefuseExtraPlay(Call& call);
+void CheckDailyLimit(LedgerCall& call);
+[[noreturn]] void RefuseExtraPlay(LedgerCall& call);
 
 }  // namespace spelstak

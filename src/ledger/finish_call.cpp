@@ -1,16 +1,16 @@
 #include "ledger/finish_call.h"
 
+#include "door/answers.h"
+#include "door/closing.h"
 #include "door/output.h"
 #include "ledger/bulletins.h"
 #include "ledger/players_file.h"
 #include "ledger/standings.h"
-#include "shell/answers.h"
-#include "shell/startup.h"
 #include "text/text_util.h"
 
 namespace spelstak {
 
-void FinishCall(Call& call) {
+void FinishCall(LedgerCall& call) {
   CallState& cs = call.cs;
   cs.lineCount = 0;
   cs.outText.clear();

@@ -4,10 +4,10 @@
 // without waiting for the caller.
 #pragma once
 
-#include "shell/call.h"
+#include "ledger/ledger_call.h"
 
 namespace spelstak {
 
-[[noreturn]] void FinishCall(Call& call);
+[[noreturn]] void FinishCall(LedgerCall& call);
 
 }  // namespace spelstak

@@ -13,8 +13,8 @@ std::string LedgerName(std::string_view name) {
   return key;
 }
 
-std::string CallerName(Call& call) { return LedgerName(call.cs.callTable.userName()); }
+std::string CallerName(LedgerCall& call) { return LedgerName(call.cs.callTable.userName()); }
 
-std::string Today(Call& call) { return DateText(call.platform.clock.Wall()); }
+std::string Today(LedgerCall& call) { return DateText(call.platform.clock.Wall()); }
 
 }  // namespace spelstak

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/call.h"
+#include "ledger/ledger_call.h"
 
 namespace spelstak {
 
@@ -19,9 +19,9 @@ namespace spelstak {
 std::string LedgerName(std::string_view name);
 
 // The caller's name as the ledger keys on it (from the drop file's user name).
-std::string CallerName(Call& call);
+std::string CallerName(LedgerCall& call);
 
 // Today's date, MM-DD-YYYY, from the system clock.
-std::string Today(Call& call);
+std::string Today(LedgerCall& call);
 
 }  // namespace spelstak

@@ -1,9 +1,9 @@
 #include "ledger/player_lookup.h"
 
+#include "door/answers.h"
 #include "door/output.h"
 #include "ledger/ledger_keys.h"
 #include "ledger/players_file.h"
-#include "shell/answers.h"
 #include "text/number_text.h"
 #include "text/numeric_value.h"
 
@@ -11,7 +11,7 @@ namespace spelstak {
 
 namespace {
 
-void ShowNotFound(Call& call) {
+void ShowNotFound(LedgerCall& call) {
   ClearScreen(call);
   for (int i = 0; i < 10; ++i) {
     call.cs.lineCount = 0;
@@ -24,7 +24,7 @@ void ShowNotFound(Call& call) {
   EndLine(call);
 }
 
-void AdvanceIfBroke(Call& call) {
+void AdvanceIfBroke(LedgerCall& call) {
   PlayerRecord& current = call.ledger.CurrentPlayer;
   if (!(NumericValue(current.money) < 10)) return;
   current.money = NumberText(2500);
@@ -36,7 +36,7 @@ void AdvanceIfBroke(Call& call) {
   EndLine(call);
 }
 
-void ShowStatistics(Call& call) {
+void ShowStatistics(LedgerCall& call) {
   const PlayerRecord& current = call.ledger.CurrentPlayer;
   ShowRed(call, call.cs.outText = " Your statistics are:");
   EndLine(call);
@@ -64,12 +64,12 @@ void ShowStatistics(Call& call) {
 
 }  // namespace
 
-void DeriveFirstName(Call& call) {
+void DeriveFirstName(LedgerCall& call) {
   const std::string& name = call.cs.callTable.userName();
   call.ledger.FirstName = name.substr(0, name.find(' '));
 }
 
-void PlayerLookup(Call& call) {
+void PlayerLookup(LedgerCall& call) {
   LedgerState& ledger = call.ledger;
   PlayerTable& table = ledger.table;
   std::string caller = CallerName(call);

@@ -3,14 +3,14 @@
 // caller's first name for the greetings of word play.
 #pragma once
 
-#include "shell/call.h"
+#include "ledger/ledger_call.h"
 
 namespace spelstak {
 
 // FirstName: the caller's name up to its first blank (all of it without one).
-void DeriveFirstName(Call& call);
+void DeriveFirstName(LedgerCall& call);
 // Fills CurrentPlayer (found, or new with $2500), shows the statistics,
 // updates the caller's rows in memory and takes StartOfCallCopy.
-void PlayerLookup(Call& call);
+void PlayerLookup(LedgerCall& call);
 
 }  // namespace spelstak

@@ -93,7 +93,7 @@ int FindPlayer(const PlayerTable& table, const std::string& name) {
   return 0;
 }
 
-void LoadPlayersAtStartUp(Call& call) {
+void LoadPlayersAtStartUp(LedgerCall& call) {
   {
     // Two nodes starting on an empty file must not both seed it.
     auto lock = LockDataDirectory(call, call.files.playersFile);
@@ -105,7 +105,7 @@ void LoadPlayersAtStartUp(Call& call) {
   ReadPlayers(call);
 }
 
-void OpenPlayersFile(Call& call) {
+void OpenPlayersFile(LedgerCall& call) {
   const std::string& name = call.files.playersFile;
   AppendDataFile(call, name, "");  // creates an empty file when there is none
   std::string& text = call.ledger.playersText;
@@ -115,7 +115,7 @@ void OpenPlayersFile(Call& call) {
   call.ledger.table.PlayerCount = ReadCount(reader);
 }
 
-void SeedPlayersFile(Call& call) {
+void SeedPlayersFile(LedgerCall& call) {
   PlayerTable& t = call.ledger.table;
   std::string today = Today(call);
   t.PlayerCount = 2;
@@ -127,7 +127,7 @@ void SeedPlayersFile(Call& call) {
   OpenPlayersFile(call);
 }
 
-void ReadPlayers(Call& call) {
+void ReadPlayers(LedgerCall& call) {
   LedgerState& ledger = call.ledger;
   if (ledger.playersText.empty()) RaisePastEnd();
   ledger.table = ParsePlayersFile(ledger.playersText);
@@ -137,16 +137,16 @@ void ReadPlayers(Call& call) {
   MonthlyTest(call);
 }
 
-void WritePlayers(Call& call) {
+void WritePlayers(LedgerCall& call) {
   ReplaceDataFile(call, call.files.playersFile, PlayersFileText(call.ledger.table));
 }
 
-void SortAndWritePlayers(Call& call) {
+void SortAndWritePlayers(LedgerCall& call) {
   SortPlayers(call.ledger.table);
   WritePlayers(call);
 }
 
-void SavePlayer(Call& call) {
+void SavePlayer(LedgerCall& call) {
   LedgerState& ledger = call.ledger;
   if (!ledger.playerFound) return;  // an empty CurrentPlayer would wipe the caller's row
   auto lock = LockDataDirectory(call, call.files.playersFile);

@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "ledger/ledger_call.h"
 #include "ledger/player_table.h"
-#include "shell/call.h"
 
 namespace spelstak {
 
@@ -31,16 +31,16 @@ int FindPlayer(const PlayerTable& table, const std::string& name);
 // Start-up: under the lock, open (creating an empty file) and seed when the
 // file holds no players; then ReadPlayers, with the first name, the daily
 // limit (which may end the call) and the month test.
-void LoadPlayersAtStartUp(Call& call);
-void OpenPlayersFile(Call& call);
-void SeedPlayersFile(Call& call);
-void ReadPlayers(Call& call);
-void WritePlayers(Call& call);
-void SortAndWritePlayers(Call& call);
+void LoadPlayersAtStartUp(LedgerCall& call);
+void OpenPlayersFile(LedgerCall& call);
+void SeedPlayersFile(LedgerCall& call);
+void ReadPlayers(LedgerCall& call);
+void WritePlayers(LedgerCall& call);
+void SortAndWritePlayers(LedgerCall& call);
 // Stores the caller's record: under the lock, re-reads the file, carries in a
 // month reset this call made (unless another node already did), adds a new
 // player's row to the file as re-read, replaces the caller's row, sorts and
 // rewrites. Does nothing until PlayerLookup has filled CurrentPlayer.
-void SavePlayer(Call& call);
+void SavePlayer(LedgerCall& call);
 
 }  // namespace spelstak

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "door/answers.h"
 #include "door/output.h"
 #include "ledger/ledger_keys.h"
-#include "shell/answers.h"
 #include "text/number_text.h"
 #include "text/numeric_value.h"
 
@@ -59,11 +59,11 @@ bool MonthDue(const PlayerTable& table, const std::string& today) {
   return false;
 }
 
-void MonthlyTest(Call& call) {
+void MonthlyTest(LedgerCall& call) {
   if (MonthDue(call.ledger.table, Today(call))) MonthlyReset(call);
 }
 
-void MonthlyReset(Call& call) {
+void MonthlyReset(LedgerCall& call) {
   LedgerState& ledger = call.ledger;
   ledger.FirstOfMonthFlag = true;
   PlayerTable& table = ledger.table;
@@ -113,7 +113,7 @@ std::string FormatStandingLine(const std::string& callerName, const PlayerRecord
   return FormatStandingLine(callerName, record.name, record.money, record.date, highlight);
 }
 
-void ShowStandings(Call& call) {
+void ShowStandings(LedgerCall& call) {
   const PlayerTable& table = call.ledger.table;
   std::string caller = CallerName(call);
   ClearScreen(call);

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "ledger/ledger_call.h"
 #include "ledger/player_table.h"
-#include "shell/call.h"
 
 namespace spelstak {
 
@@ -16,11 +16,11 @@ namespace spelstak {
 // row's, or it is January and the row is from December. The year is not compared.
 bool MonthDue(const PlayerTable& table, const std::string& today);
 // Runs MonthlyReset when MonthDue.
-void MonthlyTest(Call& call);
+void MonthlyTest(LedgerCall& call);
 // In memory only: FirstOfMonthFlag set, BestEver raised to row 1 when row 1
 // is worth more, LastChampion := row 1, the table emptied. SavePlayer carries
 // the reset to the file.
-void MonthlyReset(Call& call);
+void MonthlyReset(LedgerCall& call);
 // The reset as SavePlayer applies it to the file just re-read: nothing when
 // another node has already started the month there (the month test no longer
 // fires); otherwise every row goes, except rows saved this month (same month
@@ -40,6 +40,6 @@ std::string FormatStandingLine(const std::string& callerName, const PlayerRecord
                                bool* highlight = nullptr);
 
 // The scores screen: best ever, last month's champion, positions 1 to 9.
-void ShowStandings(Call& call);
+void ShowStandings(LedgerCall& call);
 
 }  // namespace spelstak

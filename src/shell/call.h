@@ -1,29 +1,13 @@
-// Call: everything one run of the door owns, passed by reference to every
-// operation (no globals, so a test can play many calls in one process).
+// Call: the whole run, assembled from the parts of every layer below (the
+// game's, which holds the ledger's and the door's) and the error trap's
+// state. Making one installs the checks of the time limit, the minutes tag,
+// the carrier and the error trap into the door's hooks.
 #pragma once
 
-#include <deque>
-#include <string>
-
-#include "door/call_state.h"
-#include "game/game_state.h"
-#include "ledger/player_table.h"
+#include "game/game_call.h"
 #include "platform/platform.h"
-#include "platform/screen_model.h"
 
 namespace spelstak {
-
-// The answer routines' state.
-struct AnswerState {
-  std::string answerText;
-  std::string typeAhead;              // queued keystrokes, taken before real keys
-  bool idleWarningShown = false;
-  // The pending answer's idle limits (clock seconds). Shared by nested answers:
-  // a chat's continue pause inside an answer restarts them for the outer one.
-  double idleWarningTime = 0;
-  double idleDeadline = 0;
-  std::deque<std::string> localKeys;  // keys typed on the console, not yet used
-};
 
 struct TrapState {
   bool armed = false;
@@ -31,25 +15,9 @@ struct TrapState {
   int deviceErrorCount = 0;
 };
 
-struct HotKeyState {
-  bool f7Armed = false;
-  bool f10Armed = false;
-  bool inChat = false;  // a second F7 during a chat is not handled
-};
-
-struct Call {
-  explicit Call(Platform& p) : platform(p) {}
-
-  Platform& platform;
-  ScreenModel screen;
-  CallState cs;
-  GameFiles files;
-  AnswerState answers;
+struct Call : GameCall {
+  explicit Call(Platform& p);
   TrapState trap;
-  HotKeyState hotKeys;
-  bool portOpen = false;  // the serial port has been opened (output may go to it)
-  LedgerState ledger;
-  GameState game;
 };
 
 }  // namespace spelstak

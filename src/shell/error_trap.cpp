@@ -4,9 +4,9 @@
 // retried output finds the shared outText as it left it.
 #include "shell/error_trap.h"
 
+#include "door/closing.h"
 #include "door/data_files.h"
 #include "door/output.h"
-#include "shell/startup.h"
 #include "text/date_text.h"
 #include "text/number_text.h"
 

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "door/answers.h"
 #include "door/data_files.h"
+#include "door/hot_keys.h"
 #include "door/output.h"
 #include "game/buying.h"
 #include "ledger/finish_call.h"
 #include "ledger/standings.h"
-#include "shell/answers.h"
-#include "shell/hot_keys.h"
 #include "shell/time_limit.h"
 #include "text/text_lines.h"
 #include "text/text_util.h"
@@ -22,7 +22,7 @@ void EmptyLines(Call& call, int count) {
   for (int i = 0; i < count; ++i) EndLine(call);
 }
 
-using ColourOp = void (*)(Call&, std::string&);
+using ColourOp = void (*)(DoorCall&, std::string&);
 
 // A centred piece in its colour, left on the line (no line end).
 void ShowCentred(Call& call, ColourOp show, const std::string& text) {

@@ -12,12 +12,12 @@
 #include "door/door_error.h"
 #include "door/output.h"
 #include "door/status_line.h"
-#include "identity.h"
 #include "ledger/finish_call.h"
 #include "ledger/player_lookup.h"
 #include "ledger/players_file.h"
 #include "shell/error_trap.h"
 #include "shell/menu_screens.h"
+#include "text/identity.h"
 #include "text/text_util.h"
 
 namespace spelstak {
@@ -111,13 +111,6 @@ void WithForcedEnds(Call& call, const std::function<void()>& body) {
   }
   // Nothing waits in the ending mode, so no second forced end can come.
   FinishCall(call);
-}
-
-void CloseDoor(Call& call, int exitStatus) {
-  ShowClosing(call, call.cs.title);
-  call.platform.serial.Close();
-  call.portOpen = false;
-  throw DoorClosed{exitStatus};
 }
 
 }  // namespace spelstak

@@ -22,7 +22,5 @@ void RunCall(Call& call, const std::string& commandLine);
 // by FinishCall with the answer routines in their ending mode.
 void WithForcedEnds(Call& call, const std::function<void()>& body);
 
-// Closing messages, the port closed, end of the run (throws DoorClosed).
-[[noreturn]] void CloseDoor(Call& call, int exitStatus = kExitNormal);
 
 }  // namespace spelstak

@@ -1,9 +1,10 @@
 #include "shell/time_limit.h"
 
+#include "door/answers.h"
 #include "door/caller_line.h"
 #include "door/carrier.h"
-#include "door/output.h"
 #include "door/door_error.h"
+#include "door/output.h"
 #include "text/text_util.h"
 
 namespace spelstak {
@@ -41,11 +42,6 @@ void CheckCarrier(Call& call) {
   HandleCarrierLoss(call, call.files.baseName);
   call.trap.armed = false;
   AbortCall(call, EndReason::kCarrierLost);
-}
-
-void AbortCall(Call& call, EndReason reason) {
-  call.cs.callEnding = true;
-  throw CallEnds{reason};
 }
 
 }  // namespace spelstak

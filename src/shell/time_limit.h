@@ -1,7 +1,7 @@
-// The call's time limit, the minutes tag, the carrier watch and the forced end.
+// The call's time limit, the minutes tag and the carrier watch: the checks
+// the run installs into the answer routines (Call's constructor).
 #pragma once
 
-#include "door/door_error.h"
 #include "shell/call.h"
 
 namespace spelstak {
@@ -19,9 +19,5 @@ void CheckCarrier(Call& call);
 // gone, or a local call told to stop. Lets a wait that checks nothing else
 // (the release banner) give way at once.
 bool CallHungUp(Call& call);
-// The forced end: sets callEnding, so every later answer and pause returns at
-// once, and throws CallEnds, which unwinds the screen in progress to RunDoor;
-// there FinishCall runs.
-[[noreturn]] void AbortCall(Call& call, EndReason reason);
 
 }  // namespace spelstak

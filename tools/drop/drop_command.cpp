@@ -5,7 +5,7 @@
 #include "drop/board_drop.h"
 #include "drop/caller_drop.h"
 #include "drop/drop_source.h"
-#include "identity.h"
+#include "text/identity.h"
 
 namespace spelstak::drop {
 

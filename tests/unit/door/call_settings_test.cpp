@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "door/door_error.h"
+#include "shell/call.h"
 #include "support/fakes.h"
 #include "support/raised.h"
 

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/answers.h"
-#include "shell/hot_keys.h"
+#include "door/answers.h"
+#include "door/hot_keys.h"
 #include "support/test_call.h"
 
 namespace spelstak {

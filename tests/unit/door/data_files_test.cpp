@@ -22,7 +22,7 @@ TEST(DataFiles, LockIsTakenWhereTheLinkedFileReallyIs) {
   std::filesystem::create_symlink("../shared/SPELSTAK.PLY", dir / "board/SPELSTAK.PLY");
   FakeMachine m;
   Platform platform{m.console, m.serial, m.clock, m.random, *fs};
-  Call call(platform);
+  DoorCall call(platform);
   const std::string shared = std::filesystem::canonical(dir / "shared").string();
   EXPECT_EQ(LockFileFor(call, dir / "board/SPELSTAK.PLY"), shared + "/SPELSTAK.LCK");
   EXPECT_EQ(LockFileFor(call, dir / "shared/SPELSTAK.PLY"), shared + "/SPELSTAK.LCK");

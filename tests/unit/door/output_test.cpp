@@ -22,7 +22,7 @@ TEST(Output, WhiteLineToAnsiAndPlainCallers) {
 }
 
 TEST(Output, EachColourOperation) {
-  using Op = void (*)(Call&, std::string&);
+  using Op = void (*)(DoorCall&, std::string&);
   struct Case {
     Op op;
     int fg, bg;

@@ -1,15 +1,15 @@
 // Asking the caller and pacing the screen: ReadAnswer's polling loop with
 // its idle limits, type-ahead and editing; EndLine's line checks and page
 // count; PagePause.
-#include "shell/answers.h"
+#include "door/answers.h"
 
 #include <cmath>
+#include <functional>
 
 #include "door/caller_line.h"
+#include "door/hot_keys.h"
 #include "door/output.h"
 #include "door/status_line.h"
-#include "shell/hot_keys.h"
-#include "shell/time_limit.h"
 #include "text/text_util.h"
 
 namespace spelstak {
@@ -24,21 +24,21 @@ constexpr double kPassWait = 0.1;  // longest sleep of a pass with no key
 
 // Sleeps until a key may have arrived: one poll() over the console and the
 // caller's line, bounded by a short timeout so the clocks are still looked at.
-void WaitForKey(Call& call) {
+void WaitForKey(DoorCall& call) {
   call.platform.console.Render(call.screen);
   std::vector<int> fds{call.platform.console.PollFd()};
   if (CallerLineOpen(call)) fds.push_back(call.platform.serial.PollFd());
   call.platform.clock.Wait(fds, kPassWait);
 }
 
-[[noreturn]] void IdleTimeOut(Call& call) {
+[[noreturn]] void IdleTimeOut(DoorCall& call) {
   ShowWhiteLine(call, std::string());
   ShowWhiteLine(call, std::string("You have not input anything in ") + kIdleLimit + " minutes!!");
   ShowWhiteLine(call, "You are now being returned to the BBS.");
   AbortCall(call, EndReason::kIdleTimeOut);
 }
 
-void FinishAnswer(Call& call) {
+void FinishAnswer(DoorCall& call) {
   AnswerState& a = call.answers;
   ShowWhiteLine(call, std::string());
   a.idleWarningShown = false;
@@ -53,15 +53,25 @@ void FinishAnswer(Call& call) {
   a.answerText = Trim(a.answerText);
 }
 
+// One of the checks the layer above installed, when it did.
+void Check(const std::function<void()>& hook) {
+  if (hook) hook();
+}
+
 }  // namespace
 
-void ReadAnswer(Call& call) {
+void AbortCall(DoorCall& call, EndReason reason) {
+  call.cs.callEnding = true;
+  throw CallEnds{reason};
+}
+
+void ReadAnswer(DoorCall& call) {
   CallState& cs = call.cs;
   AnswerState& a = call.answers;
   Clock& clock = call.platform.clock;
   if (cs.callEnding) return;
 
-  ShowMinutesTag(call);
+  Check(call.hooks.showMinutesTag);
   ShowWhite(call, cs.outText + " ");
   a.answerText.clear();
   cs.lineCount = 0;
@@ -70,7 +80,7 @@ void ReadAnswer(Call& call) {
   a.idleWarningTime = std::floor(now + kWarningSeconds);
 
   for (;;) {
-    CheckTimeLimit(call);
+    Check(call.hooks.checkTimeLimit);
     UpdateTimeLeft(call);
     if (clock.Now() > a.idleWarningTime && !a.idleWarningShown) {
       ShowIdleWarning(call, "You have not input anything in ");
@@ -86,7 +96,7 @@ void ReadAnswer(Call& call) {
       key = NextLocalKey(call);
     }
     if (clock.Now() > a.idleDeadline) IdleTimeOut(call);
-    CheckCarrier(call);
+    Check(call.hooks.checkCarrier);
     if (key.empty()) key = ReadCallerByte(call);
 
     if (key.empty()) {
@@ -107,19 +117,19 @@ void ReadAnswer(Call& call) {
       ShowWhite(call, cs.outText);
       if (a.answerText.size() < kMaxAnswer) {
         a.answerText += key;
-        CheckCarrier(call);
+        Check(call.hooks.checkCarrier);
       }
     }
     // Any other key (control codes, two-byte function and cursor keys) is ignored.
   }
 }
 
-void EndLine(Call& call) {
+void EndLine(DoorCall& call) {
   CallState& cs = call.cs;
   if (cs.callEnding) return;
-  CheckTimeLimit(call);
+  Check(call.hooks.checkTimeLimit);
   UpdateTimeLeft(call);
-  CheckCarrier(call);
+  Check(call.hooks.checkCarrier);
   ShowWhiteLine(call, cs.outText);
   // The sysop's keys once the line is out: a chat's continue pause would
   // otherwise drop the line's last piece, still waiting in outText.
@@ -127,7 +137,7 @@ void EndLine(Call& call) {
   if (++cs.lineCount == 23) PagePause(call);
 }
 
-void PagePause(Call& call) {
+void PagePause(DoorCall& call) {
   CallState& cs = call.cs;
   if (cs.callEnding) {
     cs.lineCount = 0;

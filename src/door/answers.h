@@ -1,8 +1,12 @@
 // Asking the caller and pacing the screen. All three return at once, doing
-// nothing (PagePause: only resetting lineCount), once callEnding is 1.
+// nothing (PagePause: only resetting lineCount), once callEnding is set.
+// The checks they make on each pass (minutes tag, time limit, carrier) are
+// the hooks the layer above installed (DoorCall::hooks); the status line's
+// minutes and the sysop's hot keys are looked after here.
 #pragma once
 
-#include "shell/call.h"
+#include "door/door_call.h"
+#include "door/door_error.h"
 
 namespace spelstak {
 
@@ -11,15 +15,20 @@ namespace spelstak {
 // Keys come from the type-ahead queue, then the local keyboard, then the
 // caller's line; the wait between passes is one poll() with a short timeout.
 // The idle warning comes 120 s after the prompt; at 180 s the call is ended
-// through AbortCall (CallEnds is thrown).
-void ReadAnswer(Call& call);
+// through AbortCall.
+void ReadAnswer(DoorCall& call);
 
 // Shows outText and ends the line, after the hot-keys, the time limit, the
 // status line and the carrier are looked after; the 23rd line since the last
 // answer or clear screen brings PagePause.
-void EndLine(Call& call);
+void EndLine(DoorCall& call);
 
 // The continue prompt, then an answer (which replaces answerText).
-void PagePause(Call& call);
+void PagePause(DoorCall& call);
+
+// The forced end: sets callEnding, so every later answer and pause returns at
+// once, and throws CallEnds, which unwinds the screen in progress to RunDoor;
+// there FinishCall runs.
+[[noreturn]] void AbortCall(DoorCall& call, EndReason reason);
 
 }  // namespace spelstak

@@ -1,14 +1,14 @@
-#include "shell/hot_keys.h"
+#include "door/hot_keys.h"
 
 #include <string>
 
+#include "door/answers.h"
 #include "door/chat.h"
-#include "shell/answers.h"
-#include "shell/startup.h"
+#include "door/closing.h"
 
 namespace spelstak {
 
-void ServiceHotKeys(Call& call) {
+void ServiceHotKeys(DoorCall& call) {
   HotKeyState& hot = call.hotKeys;
   for (std::string k = call.platform.console.ReadKey(); !k.empty();
        k = call.platform.console.ReadKey()) {
@@ -21,7 +21,7 @@ void ServiceHotKeys(Call& call) {
   }
 }
 
-std::string NextLocalKey(Call& call) {
+std::string NextLocalKey(DoorCall& call) {
   ServiceHotKeys(call);
   if (call.answers.localKeys.empty()) return {};
   std::string k = call.answers.localKeys.front();
@@ -29,7 +29,7 @@ std::string NextLocalKey(Call& call) {
   return k;
 }
 
-std::string NextChatKey(Call& call) {
+std::string NextChatKey(DoorCall& call) {
   for (;;) {
     std::string k = call.platform.console.ReadKey();
     if (k == kKeyF10 && call.hotKeys.f10Armed) OnRecallKey(call);
@@ -37,7 +37,7 @@ std::string NextChatKey(Call& call) {
   }
 }
 
-void OnChatKey(Call& call) {
+void OnChatKey(DoorCall& call) {
   // Marks the chat for its whole length, continue pause included; cleared
   // however the handler is left.
   struct InChat {
@@ -52,7 +52,7 @@ void OnChatKey(Call& call) {
   PagePause(call);
 }
 
-void OnRecallKey(Call& call) {
+void OnRecallKey(DoorCall& call) {
   std::string scratch;
   ShowSysopRecall(call, scratch);
   CloseDoor(call);

@@ -5,18 +5,18 @@
 
 #include <string>
 
-#include "shell/call.h"
+#include "door/door_call.h"
 
 namespace spelstak {
 
-void ServiceHotKeys(Call& call);
+void ServiceHotKeys(DoorCall& call);
 // The next queued console key (F7 and F10 already acted on), or "".
-std::string NextLocalKey(Call& call);
+std::string NextLocalKey(DoorCall& call);
 // The next console key for the chat, straight from the console, or "": F10
 // still sends the caller back, F7 is dropped; keys queued before the chat
 // stay queued for the next answer.
-std::string NextChatKey(Call& call);
-void OnChatKey(Call& call);
-[[noreturn]] void OnRecallKey(Call& call);
+std::string NextChatKey(DoorCall& call);
+void OnChatKey(DoorCall& call);
+[[noreturn]] void OnRecallKey(DoorCall& call);
 
 }  // namespace spelstak

@@ -1,7 +1,7 @@
 // ReadAnswer, EndLine and PagePause on the fake machine: the caller's bytes
 // go in over the fake serial line, the fake clock moves on by each pass's
 // wait, and the bytes the caller received are compared exactly.
-#include "shell/answers.h"
+#include "door/answers.h"
 
 #include <gtest/gtest.h>
 
