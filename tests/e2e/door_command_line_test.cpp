@@ -3,9 +3,8 @@
 // nothing is drawn). Any other spelling is a configuration file's name.
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <algorithm>
 #include <filesystem>
-#include <sys/wait.h>
 
 #include "e2e/door_process.h"
 #include "e2e/quick_call.h"
@@ -19,18 +18,11 @@ struct Printed {
   std::string out;
 };
 
-// Runs the door with one argument in `dir`, standard output captured.
-Printed RunWithArgument(const std::string& dir, const std::string& arg) {
-  Printed printed;
-  std::string command = "cd '" + dir + "' && '" SPELSTAK_BINARY "' '" + arg + "' </dev/null 2>/dev/null";
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return printed;
-  char buf[4096];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0) printed.out.append(buf, n);
-  int status = ::pclose(pipe);
-  printed.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return printed;
+// Runs the door with one argument, standard output captured.
+Printed RunWithArgument(e2e::DoorProcess& door, const std::string& arg) {
+  if (!door.Start(SPELSTAK_BINARY, {arg})) return {};
+  int status = door.WaitExit();
+  return {status, door.Stdout()};
 }
 
 std::vector<std::string> Entries(const std::string& dir) {
@@ -46,11 +38,11 @@ TEST(DoorCommandLine, HelpAndVersionTouchNoFile) {
   door.WriteFile("SPELSTAK.cfg", "unused\r\nSPITFIRE\r\nThe Board\r\njohn\r\nsmith\r\nNONE\r\n60\r\nNONE\r\nNONE\r\nU\r\n");
   const std::vector<std::string> before = Entries(door.Dir());
 
-  Printed help = RunWithArgument(door.Dir(), "--help");
+  Printed help = RunWithArgument(door, "--help");
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.out.rfind("Usage: spelstak [LOCAL | CONFIGURATION-FILE]\n", 0), 0u) << help.out;
   EXPECT_EQ(help.out.find('\x1b'), std::string::npos);
-  Printed version = RunWithArgument(door.Dir(), "--version");
+  Printed version = RunWithArgument(door, "--version");
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out, "Spellstake Ver. 3.0\n");
   EXPECT_EQ(Entries(door.Dir()), before);

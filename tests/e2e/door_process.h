@@ -1,12 +1,13 @@
 // The built door as a child process for end-to-end tests: its own temporary
 // data directory (or another node's), COM port 1 on a pseudo-terminal whose
 // master side the test holds (SPELSTAK_COM1 = the slave), and the sysop's
-// console either headless (stdin and stdout on /dev/null) or on a second
-// pseudo-terminal of 80x25 with TERM=xterm, drawn by curses. The child's
-// stderr goes to a file of its own, outside the data directory. Reads wait
-// against a deadline, never a fixed sleep, and always drain both lines so the
-// door never blocks writing to one; the destructor kills a child still
-// running and removes what the harness made.
+// console either headless (stdin on /dev/null, stdout to a file) or on a
+// second pseudo-terminal of 80x25 with TERM=xterm, drawn by curses. The
+// child's stderr (and a headless child's stdout) go to files of their own,
+// outside the data directory. Reads wait against a deadline, never a fixed
+// sleep, and always drain both lines so the door never blocks writing to
+// one; the destructor kills a child still running and removes what the
+// harness made.
 #pragma once
 
 #include <fcntl.h>
@@ -53,12 +54,8 @@ class DoorProcess {
       dir_ = options_.sharedDir;
       ownsDir_ = false;
     }
-    char stderrPattern[] = "/tmp/spelstak-e2e-stderr-XXXXXX";
-    int fd = ::mkstemp(stderrPattern);
-    if (fd >= 0) {
-      ::close(fd);
-      stderrPath_ = stderrPattern;
-    }
+    stderrPath_ = NewTempFile();
+    stdoutPath_ = NewTempFile();
     if (options_.callerLine) OpenPty(&lineMaster_, &lineSlave_, &slaveName_, nullptr);
     if (options_.consoleOnTerminal) {
       winsize size{25, 80, 0, 0};
@@ -79,13 +76,14 @@ class DoorProcess {
     std::error_code ec;
     if (ownsDir_ && !dir_.empty()) std::filesystem::remove_all(dir_, ec);
     if (!stderrPath_.empty()) std::filesystem::remove(stderrPath_, ec);
+    if (!stdoutPath_.empty()) std::filesystem::remove(stdoutPath_, ec);
   }
   DoorProcess(const DoorProcess&) = delete;
   DoorProcess& operator=(const DoorProcess&) = delete;
 
   bool Ready() const {
-    return !dir_.empty() && !stderrPath_.empty() && (!options_.callerLine || lineMaster_ >= 0) &&
-           (!options_.consoleOnTerminal || consoleMaster_ >= 0);
+    return !dir_.empty() && !stderrPath_.empty() && !stdoutPath_.empty() &&
+           (!options_.callerLine || lineMaster_ >= 0) && (!options_.consoleOnTerminal || consoleMaster_ >= 0);
   }
   const std::string& Dir() const { return dir_; }
   std::string Path(const std::string& name) const { return dir_ + "/" + name; }
@@ -99,6 +97,8 @@ class DoorProcess {
   bool FileExists(const std::string& name) const { return std::filesystem::exists(Path(name)); }
   // What the child wrote on stderr in its last run.
   std::string Stderr() const { return ReadPath(stderrPath_); }
+  // What a headless child wrote on stdout in its last run.
+  std::string Stdout() const { return ReadPath(stdoutPath_); }
 
   // The console terminal's settings as the test sees them (false: none).
   bool ConsoleSettings(termios* settings) const {
@@ -172,6 +172,14 @@ class DoorProcess {
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
 
+  static std::string NewTempFile() {
+    char pattern[] = "/tmp/spelstak-e2e-out-XXXXXX";
+    int fd = ::mkstemp(pattern);
+    if (fd < 0) return "";
+    ::close(fd);
+    return pattern;
+  }
+
   static void OpenPty(int* master, int* slave, std::string* name, winsize* size) {
     char buf[256] = {};
     if (::openpty(master, slave, buf, nullptr, size) != 0) return;
@@ -198,17 +206,19 @@ class DoorProcess {
   [[noreturn]] void RunChild(const std::string& binary, const std::vector<std::string>& args) {
     if (::chdir(dir_.c_str()) != 0) ::_exit(126);
     int devnull = ::open("/dev/null", O_RDWR);
-    int console = devnull;
+    int out = ::open(stdoutPath_.c_str(), O_WRONLY | O_TRUNC);
+    int err = ::open(stderrPath_.c_str(), O_WRONLY | O_TRUNC);
     if (options_.consoleOnTerminal) {
       ::setsid();
-      console = consoleSlave_;
       ::setenv("TERM", "xterm", 1);
+      ::dup2(consoleSlave_, 0);
+      ::dup2(consoleSlave_, 1);
+    } else {
+      ::dup2(devnull, 0);
+      ::dup2(out >= 0 ? out : devnull, 1);
     }
-    ::dup2(console, 0);
-    ::dup2(console, 1);
-    int err = ::open(stderrPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     ::dup2(err >= 0 ? err : devnull, 2);
-    for (int fd : {lineMaster_, lineSlave_, consoleMaster_, consoleSlave_, devnull, err})
+    for (int fd : {lineMaster_, lineSlave_, consoleMaster_, consoleSlave_, devnull, out, err})
       if (fd > 2) ::close(fd);
     if (options_.callerLine) ::setenv("SPELSTAK_COM1", slaveName_.c_str(), 1);
     for (const auto& [name, value] : options_.environment) ::setenv(name.c_str(), value.c_str(), 1);
@@ -254,6 +264,7 @@ class DoorProcess {
   std::string dir_;
   bool ownsDir_ = true;
   std::string stderrPath_;
+  std::string stdoutPath_;
   std::string slaveName_;
   int lineMaster_ = -1;
   int lineSlave_ = -1;

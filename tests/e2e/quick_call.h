@@ -1,6 +1,7 @@
 // The shortest whole call a caller can make: Enter at the welcome pause and
 // at the statistics pause, "q" at the menu (typed ahead, ";" ending each
-// answer), "N" to the final scores when asked; then the door's exit status.
+// answer), "N" to the final scores; then the door's exit status (-1 when a
+// prompt does not come).
 #pragma once
 
 #include "e2e/door_process.h"
@@ -10,7 +11,8 @@ namespace spelstak::e2e {
 inline int QuickCall(DoorProcess& door) {
   if (!door.ReadUntil("to continue...")) return -1;
   door.Send(";;q\r");
-  if (door.ReadUntil("(Y/n) ?", 0, 3)) door.Send("N\r");
+  if (!door.ReadUntil("(Y/n) ?")) return -1;
+  door.Send("N\r");
   return door.WaitExit();
 }
 
