@@ -8,6 +8,9 @@ namespace spelstak {
 
 void InstallHangupHandlers();
 bool HangupRequested();
+// Readable once a hang-up signal has come (-1 before the handlers are
+// installed): the clock's waits watch it.
+int HangupWakeFd();
 // Tests only: forget a remembered signal.
 void ResetHangupForTest();
 

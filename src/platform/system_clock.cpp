@@ -10,6 +10,7 @@
 #include <random>
 
 #include "platform/clock.h"
+#include "platform/hangup_signal.h"
 
 namespace spelstak {
 namespace {
@@ -48,6 +49,7 @@ class SystemClock : public Clock {
     std::vector<pollfd> polled;
     for (int fd : fds)
       if (fd >= 0) polled.push_back(pollfd{fd, POLLIN, 0});
+    if (HangupWakeFd() >= 0) polled.push_back(pollfd{HangupWakeFd(), POLLIN, 0});
     int ms = seconds <= 0 ? 0 : static_cast<int>(std::ceil(std::fmin(seconds, 86400.0) * 1000.0));
     (void)::poll(polled.data(), polled.size(), ms);
   }

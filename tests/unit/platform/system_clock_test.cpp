@@ -89,5 +89,21 @@ TEST(HangupSignal, HangupAndTerminateAreRememberedPipeIgnored) {
   EXPECT_FALSE(HangupRequested());
 }
 
+// A signal that came after the last check but before the wait began (the
+// release banner's five seconds) still ends the wait at once.
+TEST(HangupSignal, ASignalJustBeforeAWaitEndsIt) {
+  InstallHangupHandlers();
+  ResetHangupForTest();
+  auto clock = NewSystemClock();
+  ASSERT_EQ(::raise(SIGHUP), 0);
+  double start = clock->Now();
+  clock->Wait({}, 60);
+  EXPECT_LT(clock->Now() - start, 30) << "the wait ran to its time-out";
+  ResetHangupForTest();
+  start = clock->Now();
+  clock->Wait({}, 0.1);
+  EXPECT_GE(clock->Now() - start, 0.09) << "a forgotten signal still ends waits";
+}
+
 }  // namespace
 }  // namespace spelstak
