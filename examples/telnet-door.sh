@@ -75,3 +75,9 @@ printf '%s\r\n' "" "$name" "" "" 38400 1 "$call_minutes" "" "" "$ansi" "$securit
 # The door's error details go to the node's log, not to the caller.
 cd "$data" || exit 1
 SPELSTAK_COM1=stdio "$door" "$node_dir/NODE.CFG" 2>>"$node_dir/door-errors.log" 9>&-
+status=$?
+# telnetd closes the connection as soon as this ends, dropping whatever the
+# door wrote that it has not yet sent on: give it a moment to send the
+# closing lines.
+sleep 1
+exit $status

@@ -8,7 +8,6 @@
 . "$(dirname "$0")/terminal_lib.sh"
 skip_without tmux socat picocom
 
-write_node_files
 start_line_pair
 new_session caller "picocom -q -b 38400 '$work/caller'"
 start_door_window

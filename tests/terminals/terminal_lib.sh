@@ -3,12 +3,14 @@
 # after its program ends), a scratch directory with a data directory laid out
 # from the demo words, screen reads and waits with deadlines, and a teardown
 # that stops everything the test started.
-# Sourced by each *_test.sh; the caller passes the door and the source tree.
+# Sourced by each *_test.sh; the caller passes the door, the source tree and
+# the drop-file bridge.
 
 set -euo pipefail
 
 door=$1
 source_dir=$2
+drop_tool=${3:-}
 
 skip_without() {
   for program in "$@"; do
@@ -65,7 +67,7 @@ fail() {
     echo "--- window $window:" >&2
     screen_of "$window" >&2 || true
   done
-  for log in "$work"/*.log; do
+  for log in "$work"/*.log "$data"/nodes/*/*.log "$data"/SPELSTAK.ERR; do
     [ -s "$log" ] && { echo "--- $log:" >&2; cat "$log" >&2; }
   done
   exit 1
@@ -95,14 +97,6 @@ expect_row() {
   [[ $actual =~ $pattern ]] || fail "row $row of $window is \"$actual\", not /$pattern/"
 }
 
-# The door's configuration (node 1, one data directory) and a drop file for
-# Jane Doe on COM 1 at 38400 with ANSI and 45 minutes.
-write_node_files() {
-  printf '%s\r\n' "Spellstake node 1" SPITFIRE "The Test Board" John Smith "$data/DROP1.SYS" 60 NONE NONE U -- \
-    >"$data/NODE1.CFG"
-  printf '%s\r\n' 1 "Jane Doe" "" "" 38400 1 45 "" "" TRUE 10 >"$data/DROP1.SYS"
-}
-
 # A socat pseudo-terminal pair: $work/com1 for the door, $work/caller for
 # the terminal program.
 start_line_pair() {
@@ -115,9 +109,11 @@ start_line_pair() {
   done
 }
 
-# The door as the sysop runs it, in its own window (an 8-colour xterm); its
-# exit status lands in $work/door.rc.
+# The door as the sysop runs it on a serial line (the example wrapper), in its
+# own window (an 8-colour xterm), for Jane Doe on COM 1 at 38400 with ANSI
+# and 45 minutes; its exit status lands in $work/door.rc.
 start_door_window() {
-  new_window sysop "cd '$data' && TERM=xterm SPELSTAK_COM1='$work/com1' '$door' '$data/NODE1.CFG' \
-2>'$work/door-stderr.log'; echo \$? >'$work/door.rc'"
+  new_window sysop "cd '$data' && TERM=xterm SPELSTAK_DATA='$data' SPELSTAK_DOOR='$door' \
+SPELSTAK_BBS_NAME='The Test Board' SPELSTAK_MINUTES=45 \
+'$source_dir/examples/serial-door.sh' '$work/com1' 'Jane Doe' 2>'$work/door-stderr.log'; echo \$? >'$work/door.rc'"
 }
