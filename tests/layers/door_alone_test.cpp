@@ -11,6 +11,7 @@
 #include "door/door_call.h"
 #include "door/output.h"
 #include "support/fakes.h"
+#include "support/raised.h"
 
 namespace spelstak {
 namespace {
@@ -71,12 +72,7 @@ TEST(DoorAlone, HooksRunAtTheirPointsAndAForcedEndUnwinds) {
 TEST(DoorAlone, DeviceErrorsGoToTheHandlerOrAreThrown) {
   RemoteDoorCall d;
   d.machine.serial.failWrites = 1;
-  try {
-    ShowRed(d.call, "X");
-    ADD_FAILURE() << "not thrown";
-  } catch (const DoorError& error) {
-    EXPECT_EQ(error.number, kErrDeviceIO);
-  }
+  EXPECT_DOOR_ERROR(ShowRed(d.call, "X"), kErrDeviceIO);
 
   int reports = 0;
   d.call.hooks.onDeviceError = [&](const DoorError& error) {

@@ -1,27 +1,41 @@
 // What a piece of door code raised, for tests that expect it to go to the
 // error trap (a DoorError and its number) or to end the run (DoorClosed and
 // its exit status), in place of a try/catch written out in each test.
+// Header only, so tests of the door layer alone can use it.
 #pragma once
 
 #include <functional>
 
 #include <gtest/gtest.h>
 
+#include "door/door_error.h"
+
 namespace spelstak {
 
 // The number of the DoorError that `body` raises; 0 when it raises none.
 // A DoorClosed passes through (the test fails on it).
-int RaisedErrorNumber(const std::function<void()>& body);
+inline int RaisedErrorNumber(const std::function<void()>& body) {
+  try {
+    body();
+  } catch (const DoorError& e) {
+    return e.number;
+  }
+  return 0;
+}
 
 // The exit status of the DoorClosed that `body` raises; -1 when the run did
 // not end. A DoorError passes through.
-int ClosedExitStatus(const std::function<void()>& body);
+inline int ClosedExitStatus(const std::function<void()>& body) {
+  try {
+    body();
+  } catch (const DoorClosed& closed) {
+    return closed.exitStatus;
+  }
+  return -1;
+}
 
 }  // namespace spelstak
 
 // Expects `statement` to raise DoorError number `number`.
 #define EXPECT_DOOR_ERROR(statement, number) \
   EXPECT_EQ(::spelstak::RaisedErrorNumber([&] { statement; }), (number)) << "raised by: " #statement
-
-#define ASSERT_DOOR_ERROR(statement, number) \
-  ASSERT_EQ(::spelstak::RaisedErrorNumber([&] { statement; }), (number)) << "raised by: " #statement
