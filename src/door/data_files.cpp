@@ -29,7 +29,11 @@ void AppendDataFile(DoorCall& call, const std::string& name, const std::string& 
 }
 
 std::string LockFileFor(DoorCall& call, const std::string& fileItChanges) {
-  std::string dir = DirectoryOf(call.platform.fs.RealPath(fileItChanges));
+  return LockFileIn(call.platform.fs, fileItChanges);
+}
+
+std::string LockFileIn(FileSystem& fs, const std::string& fileItChanges) {
+  std::string dir = DirectoryOf(fs.RealPath(fileItChanges));
   return dir == "." ? kLockFileName : dir + "/" + kLockFileName;
 }
 

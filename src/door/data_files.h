@@ -30,6 +30,8 @@ inline constexpr double kLockRetrySeconds = 0.1;
 // The lock file of the directory where `fileItChanges` really is (symbolic
 // links followed), so boards sharing a file through a link share its lock.
 std::string LockFileFor(DoorCall& call, const std::string& fileItChanges);
+// The same on a file system alone, for the tools that change data files.
+std::string LockFileIn(FileSystem& fs, const std::string& fileItChanges);
 // Holds that directory's exclusive lock until the result is destroyed; waits
 // while another node holds it, at most kLockWaitSeconds (then error 75).
 std::unique_ptr<FileLock> LockDataDirectory(DoorCall& call, const std::string& fileItChanges);

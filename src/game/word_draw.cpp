@@ -19,9 +19,16 @@ int CountDifferentLetters(std::string_view text) {
   return count;
 }
 
+NotDealtReason WhyNotDealt(std::string_view score, std::string_view word) {
+  if (score == "U") return NotDealtReason::kHeldBack;
+  if (NumericValue(score) == 1) return NotDealtReason::kSolved;
+  if (word.empty()) return NotDealtReason::kEmpty;
+  if (CountDifferentLetters(word) == 0) return NotDealtReason::kNoLetterToGuess;
+  return NotDealtReason::kDealt;
+}
+
 bool IsDealable(const WordRecord& record) {
-  if (record.score == "U" || NumericValue(record.score) == 1) return false;
-  return CountDifferentLetters(record.word) > 0;
+  return WhyNotDealt(record.score, record.word) == NotDealtReason::kDealt;
 }
 
 std::vector<int> DealableSlots(const WordList& list) {

@@ -14,9 +14,17 @@ namespace spelstak {
 // Distinct characters of a text, "." not counted (a word of dots only has 0).
 int CountDifferentLetters(std::string_view text);
 
-// A record may be dealt unless it is held back ("U"), scored 1 by value
-// (solved once from 0), empty, or has no letter to guess (dots only: its
-// odds would be 26 / 0).
+// Why a record is never dealt, or kDealt when it may be.
+enum class NotDealtReason {
+  kDealt,
+  kHeldBack,        // scored "U"
+  kSolved,          // scored 1 by value (solved once from 0)
+  kEmpty,           // an empty word
+  kNoLetterToGuess, // dots only: its odds would be 26 / 0
+};
+NotDealtReason WhyNotDealt(std::string_view score, std::string_view word);
+
+// A record may be dealt unless WhyNotDealt gives a reason.
 bool IsDealable(const WordRecord& record);
 
 // The slots that may be dealt in a game: dealable records, a word that

@@ -2,7 +2,7 @@
 
 #include "door/data_files.h"
 #include "door/door_error.h"
-#include "text/field_reader.h"
+#include "game/words_file_reader.h"
 #include "text/field_writer.h"
 #include "text/number_text.h"
 #include "text/numeric_value.h"
@@ -19,16 +19,16 @@ void ReadWordsFile(GameCall& call, WordList* list) {
 }  // namespace
 
 bool ParseWordsFile(std::string_view text, WordList* list) {
-  FieldReader reader(text);
+  WordsFileReader reader(text);
   double count = 0;
-  if (!reader.NextNumber(&count)) return false;
+  bool isNumber = false;
+  if (!reader.ReadCount(&count, &isNumber)) return false;
   list->records.assign(1, WordRecord{});
   // Records are read as they come (never sized from the count first), so a
   // damaged count of a billion fails at the end of the text, not in memory.
   for (double i = 1; i <= count; ++i) {
     WordRecord r;
-    if (!reader.NextField(&r.score) || !reader.NextField(&r.word) || !reader.NextField(&r.addedBy))
-      return false;
+    if (!reader.ReadRecord(&r)) return false;
     list->records.push_back(std::move(r));
   }
   list->count = static_cast<int>(list->records.size()) - 1;

@@ -57,20 +57,29 @@ bool FieldReader::NextField(std::string* field) {
   return true;
 }
 
-bool FieldReader::NextNumber(double* value) {
+bool FieldReader::NextNumber(double* value, bool* isNumber) {
   *value = 0;
+  if (isNumber) *isNumber = false;
   SkipToFieldStart();
   if (pos_ >= text_.size()) return false;
   if (text_[pos_] == '"') {
-    *value = NumericValue(ReadQuoted());
+    std::string quoted = ReadQuoted();
+    *value = NumericValue(quoted);
+    if (isNumber) *isNumber = BeginsWithNumber(quoted);
     return true;
   }
   size_t start = pos_;
   while (pos_ < text_.size() && text_[pos_] != ' ' && !IsTerminator(text_[pos_])) ++pos_;
   *value = NumericValue(text_.substr(start, pos_ - start));
+  if (isNumber) *isNumber = BeginsWithNumber(text_.substr(start, pos_ - start));
   while (pos_ < text_.size() && text_[pos_] == ' ') ++pos_;
   SkipTerminator();
   return true;
+}
+
+size_t FieldReader::NextFieldOffset() {
+  SkipToFieldStart();
+  return pos_;
 }
 
 bool FieldReader::AtEnd() const {

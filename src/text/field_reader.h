@@ -38,7 +38,15 @@ class FieldReader {
   // blanks and then one comma or line end are consumed. So " 2 \r\nNext"
   // gives 2, and a NextField after it gives "Next". False (and *value 0) at
   // the end as for NextField.
-  bool NextNumber(double* value);
+  // *isNumber (when given) tells whether the field began with a number at
+  // all, so "abc" (value 0) can be told from "0".
+  bool NextNumber(double* value, bool* isNumber = nullptr);
+
+  // Passes over the blanks and line ends before the next field and gives
+  // where that field starts, as an offset into Text().
+  size_t NextFieldOffset();
+  // The readable part of the text (see DataFileText).
+  std::string_view Text() const { return text_; }
 
   // True when no field is left (the next read would return false).
   bool AtEnd() const;

@@ -16,4 +16,8 @@ namespace spelstak {
 
 double NumericValue(std::string_view text);
 
+// Whether the text begins with a number at all (after leading blanks), so
+// that a NumericValue of 0 can be told from no number.
+bool BeginsWithNumber(std::string_view text);
+
 }  // namespace spelstak

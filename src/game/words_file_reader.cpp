@@ -1,0 +1,35 @@
+#include "game/words_file_reader.h"
+
+namespace spelstak {
+
+int WordsFileReader::NextFieldLine() {
+  const size_t start = reader_.NextFieldOffset();
+  const std::string_view text = reader_.Text();
+  for (; countedTo_ < start; ++countedTo_) {
+    const char c = text[countedTo_];
+    // CR LF counts once, at its LF.
+    if (c == '\n' || (c == '\r' && (countedTo_ + 1 >= text.size() || text[countedTo_ + 1] != '\n'))) ++line_;
+  }
+  return line_;
+}
+
+bool WordsFileReader::ReadCount(double* count, bool* isNumber) {
+  firstLine_ = lastLine_ = NextFieldLine();
+  return reader_.NextNumber(count, isNumber);
+}
+
+bool WordsFileReader::ReadRecord(WordRecord* record, int* fieldsLeft) {
+  std::string* fields[] = {&record->score, &record->word, &record->addedBy};
+  for (int i = 0; i < 3; ++i) {
+    const int line = NextFieldLine();
+    if (i == 0) firstLine_ = line;
+    lastLine_ = line;
+    if (!reader_.NextField(fields[i])) {
+      if (fieldsLeft) *fieldsLeft = i;
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace spelstak

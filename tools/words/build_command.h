@@ -1,0 +1,14 @@
+// build: a words file made from word lists of one word a line.
+#pragma once
+
+#include <string>
+
+#include "tools/words/command_line.h"
+#include "tools/words/tool_platform.h"
+
+namespace spelstak {
+
+// Writes the new file and returns the summary line for standard output.
+std::string BuildWordsFile(ToolPlatform& p, const WordsOptions& o);
+
+}  // namespace spelstak

@@ -1,0 +1,129 @@
+#include "tools/words/command_line.h"
+
+#include <charconv>
+#include <set>
+
+#include "game/new_word_check.h"
+#include "tools/words/tool_failure.h"
+
+namespace spelstak {
+
+namespace {
+
+const std::set<std::string> kCommands = {"build", "list", "add", "remove", "hold", "release", "check", "stats"};
+const std::set<std::string> kChanges = {"build", "add", "remove", "hold", "release"};
+const std::set<std::string> kBuildOptions = {"--min", "--max", "--exclude", "--limit", "--seed", "--force"};
+
+[[noreturn]] void Usage(const std::string& problem) {
+  throw ToolFailure{kExitTrouble, problem + " (see spelstak-words --help)"};
+}
+
+long WholeNumber(const std::string& option, const std::string& text, long lowest, long highest) {
+  long value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < lowest ||
+      value > highest)
+    Usage(option + " takes a whole number from " + std::to_string(lowest) + " to " + std::to_string(highest) +
+          ", not \"" + text + "\"");
+  return value;
+}
+
+uint64_t Seed(const std::string& text) {
+  uint64_t value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size())
+    Usage("--seed takes a whole number, not \"" + text + "\"");
+  return value;
+}
+
+// Takes the option's value (the next argument) or complains.
+const std::string& ValueOf(const std::vector<std::string>& args, size_t* i) {
+  if (*i + 1 >= args.size()) Usage(args[*i] + " needs a value");
+  return args[++*i];
+}
+
+// Checks that every option given fits the command.
+void CheckOptionsFit(const WordsOptions& o, const std::set<std::string>& given) {
+  for (const std::string& option : given) {
+    bool fits = option == "-f" || (kBuildOptions.count(option) && o.command == "build") ||
+                (option == "--held" && o.command == "list") || (option == "--wait" && kChanges.count(o.command));
+    if (!fits) Usage(option + " does not go with " + o.command);
+  }
+  if (o.minLetters > o.maxLetters) Usage("--min is more than --max");
+  const bool takesWords = o.command == "build" || o.command == "add" || o.command == "remove" ||
+                          o.command == "hold" || o.command == "release";
+  if (takesWords && o.operands.empty())
+    Usage(o.command + (o.command == "build" ? " needs at least one word list" : " needs at least one word"));
+  if (!takesWords && !o.operands.empty()) Usage(o.command + " takes no word: \"" + o.operands[0] + "\"");
+}
+
+}  // namespace
+
+WordsOptions ParseWordsCommandLine(const std::vector<std::string>& args) {
+  WordsOptions o;
+  std::set<std::string> given;
+  bool optionsEnded = false;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (optionsEnded || a.empty() || a[0] != '-' || a == "-") {
+      if (o.command.empty() && !o.help && !o.version) {
+        if (!kCommands.count(a)) Usage("unknown command \"" + a + "\"");
+        o.command = a;
+      } else {
+        o.operands.push_back(a);
+      }
+      continue;
+    }
+    if (a == "--") {
+      optionsEnded = true;
+      continue;
+    }
+    given.insert(a);
+    if (a == "--help") o.help = true;
+    else if (a == "--version") o.version = true;
+    else if (a == "-f") o.file = ValueOf(args, &i);
+    else if (a == "--min") o.minLetters = static_cast<int>(WholeNumber(a, ValueOf(args, &i), 1, kLongestNewWord));
+    else if (a == "--max") o.maxLetters = static_cast<int>(WholeNumber(a, ValueOf(args, &i), 1, kLongestNewWord));
+    else if (a == "--exclude") o.excludeFile = ValueOf(args, &i);
+    else if (a == "--limit") o.limit = WholeNumber(a, ValueOf(args, &i), 1, 100000000);
+    else if (a == "--seed") o.seeded = true, o.seed = Seed(ValueOf(args, &i));
+    else if (a == "--wait") o.lockWaitSeconds = static_cast<double>(WholeNumber(a, ValueOf(args, &i), 0, 3600));
+    else if (a == "--force") o.force = true;
+    else if (a == "--held") o.heldOnly = true;
+    else Usage("unknown option " + a);
+  }
+  if (o.help || o.version) return o;
+  if (o.command.empty()) Usage("no command given");
+  CheckOptionsFit(o, given);
+  return o;
+}
+
+const char* WordsUsage() {
+  return "Usage: spelstak-words [-f FILE] COMMAND [ARGUMENTS]\n"
+         "Makes, changes and checks the Spellstake words file (FILE, SPELSTAK.dat by default).\n"
+         "\n"
+         "Commands:\n"
+         "  build LIST... [--min N] [--max N] [--exclude FILE] [--limit N] [--seed N] [--force]\n"
+         "                    make the words file from word lists of one word a line\n"
+         "  list [--held]     show every record (or only the words held back)\n"
+         "  add WORD...       add words, checked as the door checks a caller's new word\n"
+         "  remove WORD...    take words out\n"
+         "  hold WORD...      hold words back from play (score U)\n"
+         "  release WORD...   put held-back or solved words back into play (score 0)\n"
+         "  check             report every problem the file has, with its line\n"
+         "  stats             counts of the words and their lengths\n"
+         "\n"
+         "Options:\n"
+         "  -f FILE           the words file\n"
+         "  --min N, --max N  the shortest and longest words build keeps (5 and 253)\n"
+         "  --exclude FILE    words build leaves out, one a line, any case (# starts a comment)\n"
+         "  --limit N         keep N words picked at random; --seed N makes the pick repeatable\n"
+         "  --force           let build replace an existing words file\n"
+         "  --wait SECONDS    how long a change waits for the lock SPELSTAK.LCK (10)\n"
+         "  --help, --version\n"
+         "\n"
+         "Exit status: 0 done (check: no problem), 1 refused (check: problems found),\n"
+         "2 a file could not be read, written or locked, or a wrong command line.\n";
+}
+
+}  // namespace spelstak

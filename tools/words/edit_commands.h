@@ -1,0 +1,15 @@
+// add, remove, hold and release: changes to the words file in place, made
+// whole or not at all (one refused word and nothing is written).
+#pragma once
+
+#include <string>
+
+#include "tools/words/command_line.h"
+#include "tools/words/tool_platform.h"
+
+namespace spelstak {
+
+// Runs one of the four commands; returns the summary line for standard output.
+std::string EditWordsFile(ToolPlatform& p, const WordsOptions& o);
+
+}  // namespace spelstak

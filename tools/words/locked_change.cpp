@@ -1,0 +1,45 @@
+#include "tools/words/locked_change.h"
+
+#include "door/data_files.h"
+#include "game/word_list.h"
+#include "tools/words/tool_failure.h"
+#include "tools/words/words_file_scan.h"
+
+namespace spelstak {
+
+std::unique_ptr<FileLock> LockBeside(ToolPlatform& p, const std::string& file, double seconds) {
+  const std::string lockPath = LockFileIn(p.fs, file);
+  const double started = p.clock.Now();
+  auto keepWaiting = [&] {
+    if (p.clock.Now() - started >= seconds) return false;
+    p.clock.Wait({}, kLockRetrySeconds);
+    return true;
+  };
+  std::unique_ptr<FileLock> lock;
+  Status s = p.fs.Lock(lockPath, &lock, keepWaiting);
+  if (s.err == EWOULDBLOCK)
+    throw ToolFailure{kExitTrouble, file + ": the lock " + lockPath + " stayed held by another process for " +
+                                        std::to_string(static_cast<long>(seconds)) + " seconds; nothing changed"};
+  if (!s.ok()) FailOn(s, file, "lock its directory");
+  return lock;
+}
+
+void WriteWordsFile(ToolPlatform& p, const std::string& file, const WordList& list) {
+  Status s = p.fs.ReplaceAtomically(file, WordsFileText(list));
+  if (!s.ok()) FailOn(s, file, "rewrite it");
+}
+
+void ChangeWordsFile(ToolPlatform& p, const std::string& file, double lockWaitSeconds,
+                     const std::function<void(WordList&)>& edit) {
+  auto lock = LockBeside(p, file, lockWaitSeconds);
+  const std::string text = ReadWordsText(p.fs, file);
+  const WordsFileScan scan = ScanWordsFile(text);
+  const std::string why = WhyNotWhole(scan);
+  if (!why.empty())
+    throw ToolFailure{kExitTrouble, file + ": " + why + "; nothing changed (spelstak-words check lists the problems)"};
+  WordList list = ReadableWordList(text, scan, file);
+  edit(list);
+  WriteWordsFile(p, file, list);
+}
+
+}  // namespace spelstak

@@ -1,0 +1,29 @@
+// Changing the words file while doors may be playing: under the data
+// directory's lock (SPELSTAK.LCK where the file really is, as the door
+// takes it), waited for no longer than asked, the file is read afresh, changed and rewritten atomically, so no
+// node's score change or added word is lost.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "game/game_state.h"
+#include "tools/words/tool_platform.h"
+
+namespace spelstak {
+
+// Takes that lock, trying again for up to `seconds`; ToolFailure (naming the
+// lock) when another process holds it all that time.
+std::unique_ptr<FileLock> LockBeside(ToolPlatform& p, const std::string& file, double seconds);
+
+// Under the lock: reads the file (which must be whole, see WhyNotWhole),
+// lets `edit` change the list the door loads, rewrites the file. `edit` may
+// throw ToolFailure, and then nothing is written.
+void ChangeWordsFile(ToolPlatform& p, const std::string& file, double lockWaitSeconds,
+                     const std::function<void(WordList&)>& edit);
+
+// Writes a list as the file's new contents (the door's format).
+void WriteWordsFile(ToolPlatform& p, const std::string& file, const WordList& list);
+
+}  // namespace spelstak

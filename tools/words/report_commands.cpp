@@ -1,0 +1,77 @@
+#include "tools/words/report_commands.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+
+#include "game/word_draw.h"
+#include "tools/words/words_file_scan.h"
+
+namespace spelstak {
+
+namespace {
+
+// Words longer than this push the names on their line to the right.
+constexpr size_t kWidestWordColumn = 24;
+
+std::string Row(const std::string& line, const std::string& score, const std::string& word, size_t wordWidth,
+                const std::string& addedBy) {
+  std::string row = std::string(line.size() < 6 ? 6 - line.size() : 0, ' ') + line + "  " + score;
+  row += std::string(score.size() < 6 ? 6 - score.size() : 1, ' ') + word;
+  row += std::string(word.size() < wordWidth ? wordWidth - word.size() + 2 : 2, ' ') + addedBy + "\n";
+  return row;
+}
+
+std::string Count(const char* what, long n) {
+  char text[64];
+  std::snprintf(text, sizeof text, "  %-18s %8ld\n", what, n);
+  return text;
+}
+
+}  // namespace
+
+std::string ListWordsFile(ToolPlatform& p, const WordsOptions& o) {
+  const std::string text = ReadWordsText(p.fs, o.file);
+  const WordsFileScan scan = ScanWordsFile(text);
+  const WordList list = ReadableWordList(text, scan, o.file);
+  size_t width = 4;
+  for (int i = 1; i <= list.count; ++i) width = std::max(width, std::min(list.records[i].word.size(), kWidestWordColumn));
+  std::string out = Row("line", "score", "word", width, "added by");
+  for (int i = 1; i <= list.count; ++i) {
+    const WordRecord& r = list.records[i];
+    if (o.heldOnly && r.score != "U") continue;
+    out += Row(std::to_string(scan.records[static_cast<size_t>(i) - 1].firstLine), r.score, r.word, width, r.addedBy);
+  }
+  return out;
+}
+
+std::string WordsFileStats(ToolPlatform& p, const WordsOptions& o) {
+  const std::string text = ReadWordsText(p.fs, o.file);
+  const WordList list = ReadableWordList(text, ScanWordsFile(text), o.file);
+  std::map<NotDealtReason, long> reasons;
+  std::map<size_t, long> lengths;
+  long byCallers = 0;
+  for (int i = 1; i <= list.count; ++i) {
+    const WordRecord& r = list.records[i];
+    ++reasons[WhyNotDealt(r.score, r.word)];
+    ++lengths[r.word.size()];
+    if (r.addedBy != "Sysop") ++byCallers;
+  }
+  std::string out = o.file + ": " + std::to_string(list.count) + " words\n";
+  out += Count("can be dealt", static_cast<long>(DealableSlots(list).size()));
+  out += Count("held back", reasons[NotDealtReason::kHeldBack]);
+  out += Count("solved", reasons[NotDealtReason::kSolved]);
+  out += Count("no letter to guess", reasons[NotDealtReason::kEmpty] + reasons[NotDealtReason::kNoLetterToGuess]);
+  out += Count("added by callers", byCallers);
+  if (lengths.empty()) return out;
+  out += "  lengths from " + std::to_string(lengths.begin()->first) + " to " + std::to_string(lengths.rbegin()->first) +
+         ":\n";
+  for (const auto& [length, n] : lengths) {
+    char row[64];
+    std::snprintf(row, sizeof row, "  %5zu letters %8ld\n", length, n);
+    out += row;
+  }
+  return out;
+}
+
+}  // namespace spelstak

@@ -1,0 +1,15 @@
+// list and stats: the words file shown, never changed.
+#pragma once
+
+#include <string>
+
+#include "tools/words/command_line.h"
+#include "tools/words/tool_platform.h"
+
+namespace spelstak {
+
+// The text for standard output.
+std::string ListWordsFile(ToolPlatform& p, const WordsOptions& o);
+std::string WordsFileStats(ToolPlatform& p, const WordsOptions& o);
+
+}  // namespace spelstak

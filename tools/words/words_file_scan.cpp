@@ -1,0 +1,90 @@
+#include "tools/words/words_file_scan.h"
+
+#include <cmath>
+
+#include "game/word_list.h"
+#include "game/words_file_reader.h"
+#include "text/number_text.h"
+#include "text/text_util.h"
+#include "tools/words/tool_failure.h"
+
+namespace spelstak {
+
+namespace {
+
+int LineOfOffset(std::string_view text, size_t offset) {
+  int line = 1;
+  for (size_t i = 0; i < offset && i < text.size(); ++i)
+    if (text[i] == '\n' || (text[i] == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n'))) ++line;
+  return line;
+}
+
+std::string CountText(double count) { return Trim(NumberText(count)); }
+
+std::string CountMismatch(const WordsFileScan& scan) {
+  return "the count says " + CountText(scan.count) + " but the file holds " + std::to_string(scan.records.size()) +
+         " records";
+}
+
+}  // namespace
+
+WordsFileScan ScanWordsFile(std::string_view text) {
+  WordsFileScan scan;
+  const size_t nul = text.find('\0');
+  if (nul != std::string_view::npos) scan.nulLine = LineOfOffset(text, nul);
+  WordsFileReader reader(text);
+  scan.hasCount = reader.ReadCount(&scan.count, &scan.countIsNumber);
+  if (!scan.hasCount) return scan;
+  for (;;) {
+    ScannedRecord r;
+    if (!reader.ReadRecord(&r.record, &scan.fieldsLeft)) break;
+    r.firstLine = reader.FirstLine();
+    r.lastLine = reader.LastLine();
+    scan.records.push_back(std::move(r));
+  }
+  if (scan.fieldsLeft > 0) scan.fieldsLeftLine = reader.FirstLine();
+  return scan;
+}
+
+size_t RecordsTheDoorReads(const WordsFileScan& scan) {
+  if (scan.count < 1) return 0;
+  if (scan.count >= 1e15) return static_cast<size_t>(1e15);
+  return static_cast<size_t>(std::floor(scan.count));
+}
+
+std::string WhyTheDoorCannotRead(const WordsFileScan& scan) {
+  if (scan.nulLine) return "line " + std::to_string(scan.nulLine) + " holds a NUL byte: not a text file";
+  if (!scan.hasCount) return "the file is empty: no count line";
+  if (!scan.countIsNumber) return "the first line holds no count (a plain list of words?)";
+  if (RecordsTheDoorReads(scan) > scan.records.size())
+    return CountMismatch(scan);
+  return "";
+}
+
+std::string WhyNotWhole(const WordsFileScan& scan) {
+  std::string why = WhyTheDoorCannotRead(scan);
+  if (!why.empty()) return why;
+  const size_t read = RecordsTheDoorReads(scan);
+  if (scan.count != static_cast<double>(read)) return "the count " + CountText(scan.count) + " is not a whole number";
+  if (read < scan.records.size())
+    return CountMismatch(scan);
+  if (scan.fieldsLeft > 0) return "line " + std::to_string(scan.fieldsLeftLine) + " holds an incomplete record";
+  return "";
+}
+
+std::string ReadWordsText(FileSystem& fs, const std::string& file) {
+  std::string text;
+  Status s = fs.ReadWhole(file, &text);
+  if (!s.ok()) FailOn(s, file, "read");
+  return text;
+}
+
+WordList ReadableWordList(std::string_view text, const WordsFileScan& scan, const std::string& file) {
+  std::string why = WhyTheDoorCannotRead(scan);
+  WordList list;
+  if (why.empty() && !ParseWordsFile(text, &list)) why = "the door cannot read it";
+  if (!why.empty()) throw ToolFailure{kExitTrouble, file + ": " + why};
+  return list;
+}
+
+}  // namespace spelstak

@@ -1,0 +1,51 @@
+#include "tools/words/words_tool.h"
+
+#include "tools/words/build_command.h"
+#include "tools/words/check_command.h"
+#include "tools/words/command_line.h"
+#include "tools/words/edit_commands.h"
+#include "tools/words/report_commands.h"
+#include "tools/words/tool_failure.h"
+
+namespace spelstak {
+
+namespace {
+
+int RunCommand(const WordsOptions& o, ToolPlatform& p, std::string* out) {
+  if (o.command == "build") {
+    *out += BuildWordsFile(p, o) + "\n";
+  } else if (o.command == "list") {
+    *out += ListWordsFile(p, o);
+  } else if (o.command == "stats") {
+    *out += WordsFileStats(p, o);
+  } else if (o.command == "check") {
+    CheckReport report = CheckWordsFile(p, o);
+    *out += report.text;
+    return report.problems > 0 ? kExitRefused : 0;
+  } else {
+    *out += EditWordsFile(p, o) + "\n";
+  }
+  return 0;
+}
+
+}  // namespace
+
+int RunWordsTool(const std::vector<std::string>& args, ToolPlatform& p, std::string* out, std::string* err) {
+  try {
+    const WordsOptions o = ParseWordsCommandLine(args);
+    if (o.help) {
+      *out += WordsUsage();
+      return 0;
+    }
+    if (o.version) {
+      *out += std::string(kWordsToolVersion) + "\n";
+      return 0;
+    }
+    return RunCommand(o, p, out);
+  } catch (const ToolFailure& failure) {
+    *err += "spelstak-words: " + failure.message + "\n";
+    return failure.status;
+  }
+}
+
+}  // namespace spelstak
