@@ -77,9 +77,10 @@ void CheckRecord(const ScannedRecord& s, Findings& f) {
   }
   if (r.score != "U" && !BeginsWithNumber(r.score))
     f.Problem(line, "the score \"" + r.score + "\" is neither a number nor U: read as 0, so the word is dealt");
-  if (!r.word.empty() && !HasLetterToGuess(r.word) && CountDifferentLetters(r.word) > 0)
+  if (HasLowerCase(r.word))
+    f.Problem(line, r.word + " has small letters: no guess or answer can match them");
+  else if (!r.word.empty() && !HasLetterToGuess(r.word) && CountDifferentLetters(r.word) > 0)
     f.Problem(line, r.word + " has no letter A-Z: no guess can reveal it");
-  if (HasLowerCase(r.word)) f.Problem(line, r.word + " has small letters: no guess or answer can match them");
 }
 
 void CheckRecords(const WordsFileScan& scan, Findings& f) {

@@ -1,0 +1,97 @@
+// spelstak-words changing the words file while doors play in the same data
+// directory: four callers each miss a word, pay to see it and add one of
+// their own, while the tool adds words of its own again and again. Every
+// score change, every caller's word and every word of the tool survives.
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "e2e/door_process.h"
+#include "support/fakes.h"
+#include "text/field_reader.h"
+#include "text/numeric_value.h"
+
+namespace spelstak {
+namespace {
+
+constexpr int kNodes = 4;
+
+// Six letters, three of them different, as BANANA: whichever of them a door
+// deals, the same keys miss it at the same cost.
+std::string WordLike(int n) {
+  const char a = static_cast<char>('A' + n % 8), b = static_cast<char>('I' + n / 8 % 8),
+             c = static_cast<char>('Q' + n / 64 % 8);
+  return std::string{a, b, a, b, c, c};
+}
+
+int RunTool(const std::string& dir, const std::string& args) {
+  const std::string command =
+      "cd '" + dir + "' && '" SPELSTAK_WORDS_BINARY "' " + args + " >/dev/null 2>&1";
+  const int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(WordsToolWithDoors, ChangesWhileNodesPlayLoseNothing) {
+  std::vector<std::unique_ptr<e2e::DoorProcess>> doors;
+  doors.push_back(std::make_unique<e2e::DoorProcess>());
+  for (int n = 1; n < kNodes; ++n) doors.push_back(std::make_unique<e2e::DoorProcess>(doors[0]->Dir()));
+  e2e::DoorProcess& first = *doors[0];
+  const std::string dir = first.Dir();
+  first.WriteFile("SPELSTAK.dat", " 1 \r\n0,BANANA,John Smith\r\n");
+  for (int n = 0; n < kNodes; ++n) {
+    e2e::DoorProcess& door = *doors[static_cast<size_t>(n)];
+    ASSERT_TRUE(door.Ready());
+    const std::string node = std::to_string(n + 1);
+    door.WriteFile("node" + node + ".cfg", "unused\r\nSPITFIRE\r\nThe Board\r\nJohn\r\nSmith\r\nDROP" + node +
+                                               ".SYS\r\n60\r\nNONE\r\nNONE\r\n3\r\n--\r\n");
+    door.WriteFile("DROP" + node + ".SYS",
+                   "1\r\nCaller " + node + "\r\n\r\n\r\n2400\r\n1\r\n30\r\n\r\n\r\nFALSE\r\n10\r\n");
+    door.Send("\r\rB\r1\r\r0\rS\rBANANO\rY\rY\r\rY\rA\r" + WordLike(100 + n) + "\rY\r\rN\r");
+  }
+  for (int n = 0; n < kNodes; ++n)
+    ASSERT_TRUE(doors[static_cast<size_t>(n)]->Start(SPELSTAK_BINARY, {"node" + std::to_string(n + 1) + ".cfg"}));
+
+  // The tool adds one word after another while any door still runs.
+  int toolWords = 0;
+  std::vector<int> exits(kNodes, -1);
+  for (int running = kNodes; running > 0;) {
+    ASSERT_EQ(RunTool(dir, "add " + WordLike(toolWords)), 0) << WordLike(toolWords);
+    ++toolWords;
+    running = 0;
+    for (int n = 0; n < kNodes; ++n) {
+      if (exits[static_cast<size_t>(n)] < 0) exits[static_cast<size_t>(n)] = doors[static_cast<size_t>(n)]->WaitExit(0.02);
+      if (exits[static_cast<size_t>(n)] < 0) ++running;
+    }
+    ASSERT_LT(toolWords, 90) << "the doors did not finish";
+  }
+  for (int n = 0; n < kNodes; ++n) {
+    EXPECT_EQ(exits[static_cast<size_t>(n)], 0) << n;
+    EXPECT_NE(doors[static_cast<size_t>(n)]->received.find("Looks like that word is ok."), std::string::npos) << n;
+  }
+
+  const std::string text = first.ReadFile("SPELSTAK.dat");
+  FieldReader reader(text);
+  std::vector<std::string> fields;
+  std::string field;
+  while (reader.NextField(&field)) fields.push_back(field);
+  ASSERT_EQ(fields.size(), 1u + 3u * (1 + kNodes + static_cast<size_t>(toolWords))) << Escaped(text);
+  double scores = 0;
+  std::map<std::string, std::string> addedBy;
+  for (size_t i = 1; i + 2 < fields.size(); i += 3) {
+    scores += NumericValue(fields[i]);
+    EXPECT_TRUE(addedBy.emplace(fields[i + 1], fields[i + 2]).second) << fields[i + 1] << " twice";
+  }
+  EXPECT_EQ(scores, -kNodes) << "each caller's paid reveal takes one point off";
+  for (int n = 0; n < kNodes; ++n) EXPECT_EQ(addedBy[WordLike(100 + n)], "Caller " + std::to_string(n + 1));
+  for (int w = 0; w < toolWords; ++w) EXPECT_EQ(addedBy[WordLike(w)], "Sysop") << WordLike(w);
+  EXPECT_EQ(RunTool(dir, "check"), 0) << Escaped(text);
+}
+
+}  // namespace
+}  // namespace spelstak
