@@ -1,4 +1,4 @@
-#include "tools/words/build_command.h"
+#include "words/build_command.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,9 +8,9 @@
 #include "game/word_draw.h"
 #include "text/text_lines.h"
 #include "text/text_util.h"
-#include "tools/words/locked_change.h"
-#include "tools/words/tool_failure.h"
-#include "tools/words/words_file_scan.h"
+#include "words/locked_change.h"
+#include "words/tool_failure.h"
+#include "words/words_file_scan.h"
 
 namespace spelstak {
 

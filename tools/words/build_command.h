@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "tools/words/command_line.h"
-#include "tools/words/tool_platform.h"
+#include "words/command_line.h"
+#include "words/tool_platform.h"
 
 namespace spelstak {
 

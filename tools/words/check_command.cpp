@@ -1,4 +1,4 @@
-#include "tools/words/check_command.h"
+#include "words/check_command.h"
 
 #include <map>
 
@@ -6,8 +6,8 @@
 #include "game/word_list.h"
 #include "game/word_draw.h"
 #include "text/numeric_value.h"
-#include "tools/words/tool_failure.h"
-#include "tools/words/words_file_scan.h"
+#include "words/tool_failure.h"
+#include "words/words_file_scan.h"
 
 namespace spelstak {
 

@@ -1,10 +1,10 @@
-#include "tools/words/command_line.h"
+#include "words/command_line.h"
 
 #include <charconv>
 #include <set>
 
 #include "game/new_word_check.h"
-#include "tools/words/tool_failure.h"
+#include "words/tool_failure.h"
 
 namespace spelstak {
 

@@ -1,12 +1,12 @@
-#include "tools/words/edit_commands.h"
+#include "words/edit_commands.h"
 
 #include <set>
 #include <vector>
 
 #include "game/new_word_check.h"
 #include "text/text_util.h"
-#include "tools/words/locked_change.h"
-#include "tools/words/tool_failure.h"
+#include "words/locked_change.h"
+#include "words/tool_failure.h"
 
 namespace spelstak {
 

@@ -1,9 +1,9 @@
-#include "tools/words/locked_change.h"
+#include "words/locked_change.h"
 
 #include "door/data_files.h"
 #include "game/word_list.h"
-#include "tools/words/tool_failure.h"
-#include "tools/words/words_file_scan.h"
+#include "words/tool_failure.h"
+#include "words/words_file_scan.h"
 
 namespace spelstak {
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "game/game_state.h"
-#include "tools/words/tool_platform.h"
+#include "words/tool_platform.h"
 
 namespace spelstak {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/words/words_tool.h"
+#include "words/words_tool.h"
 
 int main(int argc, char** argv) {
   try {

@@ -1,11 +1,11 @@
-#include "tools/words/report_commands.h"
+#include "words/report_commands.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <map>
 
 #include "game/word_draw.h"
-#include "tools/words/words_file_scan.h"
+#include "words/words_file_scan.h"
 
 namespace spelstak {
 

@@ -1,4 +1,4 @@
-#include "tools/words/words_file_scan.h"
+#include "words/words_file_scan.h"
 
 #include <cmath>
 
@@ -6,7 +6,7 @@
 #include "game/words_file_reader.h"
 #include "text/number_text.h"
 #include "text/text_util.h"
-#include "tools/words/tool_failure.h"
+#include "words/tool_failure.h"
 
 namespace spelstak {
 

@@ -1,11 +1,11 @@
-#include "tools/words/words_tool.h"
+#include "words/words_tool.h"
 
-#include "tools/words/build_command.h"
-#include "tools/words/check_command.h"
-#include "tools/words/command_line.h"
-#include "tools/words/edit_commands.h"
-#include "tools/words/report_commands.h"
-#include "tools/words/tool_failure.h"
+#include "words/build_command.h"
+#include "words/check_command.h"
+#include "words/command_line.h"
+#include "words/edit_commands.h"
+#include "words/report_commands.h"
+#include "words/tool_failure.h"
 
 namespace spelstak {
 

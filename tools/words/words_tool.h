@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/words/tool_platform.h"
+#include "words/tool_platform.h"
 
 namespace spelstak {
 

@@ -1,7 +1,7 @@
 // spelstak-words on a fake machine: the files build makes, the changes in
 // place and their refusals, check's report, list and stats, and that no
 // refusal or failure leaves a data file changed.
-#include "tools/words/words_tool.h"
+#include "words/words_tool.h"
 
 #include <gtest/gtest.h>
 
