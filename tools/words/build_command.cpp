@@ -36,7 +36,7 @@ bool LettersOnly(const std::string& word) {
 std::vector<std::string> ListLines(ToolPlatform& p, const std::string& list, bool blankLinesAllowed) {
   std::string text;
   Status s = p.fs.ReadWhole(list, &text);
-  if (!s.ok()) FailOn(s, list, "read");
+  if (!s.ok()) FailOn(s, list);
   std::vector<std::string> lines = TextLines(text);
   for (size_t i = 0; i < lines.size(); ++i) {
     const std::string where = list + ":" + std::to_string(i + 1) + ": ";
@@ -91,6 +91,7 @@ void KeepAtRandom(Random& random, long limit, std::vector<std::string>* words) {
   order.resize(static_cast<size_t>(limit));
   std::sort(order.begin(), order.end());
   std::vector<std::string> kept;
+  kept.reserve(order.size());
   for (size_t i : order) kept.push_back(std::move((*words)[i]));
   *words = std::move(kept);
 }
@@ -123,7 +124,7 @@ std::string BuildWordsFile(ToolPlatform& p, const WordsOptions& o) {
   std::string old;
   Status s = p.fs.ReadWhole(o.file, &old);
   if (s.ok() && !o.force) Refuse(o.file + ": already exists; nothing written (--force replaces it)");
-  if (!s.ok() && !s.NotFound()) FailOn(s, o.file, "read");
+  if (!s.ok() && !s.NotFound()) FailOn(s, o.file);
   WriteWordsFile(p, o.file, list);
   return Summary(o, words.size(), tally);
 }

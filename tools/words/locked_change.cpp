@@ -20,13 +20,13 @@ std::unique_ptr<FileLock> LockBeside(ToolPlatform& p, const std::string& file, d
   if (s.err == EWOULDBLOCK)
     throw ToolFailure{kExitTrouble, file + ": the lock " + lockPath + " stayed held by another process for " +
                                         std::to_string(static_cast<long>(seconds)) + " seconds; nothing changed"};
-  if (!s.ok()) FailOn(s, file, "lock its directory");
+  if (!s.ok()) FailOn(s, file);
   return lock;
 }
 
 void WriteWordsFile(ToolPlatform& p, const std::string& file, const WordList& list) {
   Status s = p.fs.ReplaceAtomically(file, WordsFileText(list));
-  if (!s.ok()) FailOn(s, file, "rewrite it");
+  if (!s.ok()) FailOn(s, file);
 }
 
 void ChangeWordsFile(ToolPlatform& p, const std::string& file, double lockWaitSeconds,

@@ -18,9 +18,10 @@ struct ToolFailure {
   std::string message;  // one line, naming the file and the problem
 };
 
-// "FILE: cannot WHAT: op path: reason" for a failed platform call.
-[[noreturn]] inline void FailOn(const Status& s, const std::string& file, const std::string& what) {
-  throw ToolFailure{kExitTrouble, file + ": cannot " + what + ": " + s.ToString()};
+// A failed platform call: "cannot OP PATH: reason", behind "FILE: " when
+// the path is another file (a temporary, the lock).
+[[noreturn]] inline void FailOn(const Status& s, const std::string& file) {
+  throw ToolFailure{kExitTrouble, (s.path == file ? "" : file + ": ") + s.ToString()};
 }
 
 [[noreturn]] inline void Refuse(const std::string& message) { throw ToolFailure{kExitRefused, message}; }

@@ -75,7 +75,7 @@ std::string WhyNotWhole(const WordsFileScan& scan) {
 std::string ReadWordsText(FileSystem& fs, const std::string& file) {
   std::string text;
   Status s = fs.ReadWhole(file, &text);
-  if (!s.ok()) FailOn(s, file, "read");
+  if (!s.ok()) FailOn(s, file);
   return text;
 }
 

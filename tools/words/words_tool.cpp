@@ -1,5 +1,7 @@
 #include "words/words_tool.h"
 
+#include "identity.h"
+
 #include "words/build_command.h"
 #include "words/check_command.h"
 #include "words/command_line.h"
@@ -38,7 +40,7 @@ int RunWordsTool(const std::vector<std::string>& args, ToolPlatform& p, std::str
       return 0;
     }
     if (o.version) {
-      *out += std::string(kWordsToolVersion) + "\n";
+      *out += std::string("spelstak-words (") + kDoorTitle + ") " + kDoorVersion + "\n";
       return 0;
     }
     return RunCommand(o, p, out);

@@ -9,8 +9,6 @@
 
 namespace spelstak {
 
-inline constexpr char kWordsToolVersion[] = "spelstak-words 3.0";
-
 // `args` without the program's name. What is meant for standard output goes
 // to *out, the error line (when there is one) to *err.
 int RunWordsTool(const std::vector<std::string>& args, ToolPlatform& p, std::string* out, std::string* err);

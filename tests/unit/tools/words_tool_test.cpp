@@ -114,7 +114,7 @@ TEST_F(WordsTool, BuildRefusesListsThatAreNoWordLists) {
   files.files.clear();
   Result missing = Run({"build", "nowhere.txt"});
   EXPECT_EQ(missing.status, 2);
-  EXPECT_EQ(missing.err, "spelstak-words: nowhere.txt: cannot read: open nowhere.txt: No such file or directory\n");
+  EXPECT_EQ(missing.err, "spelstak-words: cannot open nowhere.txt: No such file or directory\n");
 }
 
 TEST_F(WordsTool, AddChecksEachWordAsTheDoorChecksACallersWord) {
@@ -197,7 +197,7 @@ TEST_F(WordsTool, ChangesRefuseAFileTheyCouldNotRewriteWhole) {
   Result missing = Run({"-f", "data/SPELSTAK.dat", "hold", "APPLE"});
   EXPECT_EQ(missing.status, 2);
   EXPECT_EQ(missing.err,
-            "spelstak-words: data/SPELSTAK.dat: cannot read: open data/SPELSTAK.dat: No such file or directory\n");
+            "spelstak-words: cannot open data/SPELSTAK.dat: No such file or directory\n");
   EXPECT_EQ(files.files.count("data/SPELSTAK.dat"), 0u);
 }
 
@@ -219,13 +219,24 @@ TEST_F(WordsTool, ALockHeldTooLongIsABoundedWaitThenAnError) {
   }
 }
 
+TEST_F(WordsTool, AChangeReadsTheFileOnlyOnceItHoldsTheLock) {
+  File("SPELSTAK.dat") = kDemo;
+  // A door holds the lock and adds a caller's word before letting go.
+  files.heldByAnotherNode["SPELSTAK.LCK"] = [&] { File("SPELSTAK.dat") = " 1 \r\n0,NOTEBOOK,Jane Doe\r\n"; };
+  Result r = Run({"add", "ROBIN"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(files.lockWaits, 1);
+  EXPECT_EQ(File("SPELSTAK.dat"), " 2 \r\n0,NOTEBOOK,Jane Doe\r\n0,ROBIN,Sysop\r\n");
+  EXPECT_EQ(files.locksHeld, 0);
+}
+
 TEST_F(WordsTool, AFailedRewriteLeavesTheFileAsItWas) {
   FaultFileSystem faulty(files);
   faulty.failReplaceErrno = EACCES;
   File("SPELSTAK.dat") = kDemo;
   Result r = RunOn(faulty, {"add", "ROBIN"});
   EXPECT_EQ(r.status, 2);
-  EXPECT_EQ(r.err, "spelstak-words: SPELSTAK.dat: cannot rewrite it: write SPELSTAK.dat: Permission denied\n");
+  EXPECT_EQ(r.err, "spelstak-words: cannot write SPELSTAK.dat: Permission denied\n");
   EXPECT_EQ(File("SPELSTAK.dat"), kDemo);
   EXPECT_EQ(files.locksHeld, 0);
 }
@@ -302,7 +313,7 @@ TEST_F(WordsTool, CheckTellsACleanFileFromOneTheDoorCannotReadOrDeal) {
   EXPECT_EQ(binary.err, "spelstak-words: SPELSTAK.dat: line 1 holds a NUL byte: not a text file\n");
   Result missing = Run({"-f", "none.dat", "check"});
   EXPECT_EQ(missing.status, 2);
-  EXPECT_EQ(missing.err, "spelstak-words: none.dat: cannot read: open none.dat: No such file or directory\n");
+  EXPECT_EQ(missing.err, "spelstak-words: cannot open none.dat: No such file or directory\n");
 }
 
 TEST_F(WordsTool, ListAndStatsShowTheRecordsTheDoorReads) {
@@ -366,7 +377,7 @@ TEST_F(WordsTool, CommandLineMistakesAreOneLineAndStatusTwo) {
     EXPECT_EQ(r.out, "");
   }
   EXPECT_EQ(File("SPELSTAK.dat"), kDemo);
-  EXPECT_EQ(Run({"--version"}).out, "spelstak-words 3.0\n");
+  EXPECT_EQ(Run({"--version"}).out, "spelstak-words (Spellstake) Ver. 3.0\n");
   Result help = Run({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.out.rfind("Usage: spelstak-words [-f FILE] COMMAND", 0), 0u);
