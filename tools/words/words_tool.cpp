@@ -1,6 +1,6 @@
 #include "words/words_tool.h"
 
-#include "identity.h"
+#include "text/identity.h"
 
 #include "words/build_command.h"
 #include "words/check_command.h"
