@@ -7,8 +7,8 @@
 # on its stdin/stdout. The daemon does the telnet negotiation; the door puts
 # the terminal in raw mode and does the echo.
 #
-# Usage: telnet-door.sh DATA_DIR [DOOR]
-#   DATA_DIR  the door's data directory (SPELSTAK.dat, SPELSTAK.INS, ...)
+# Usage: telnet-door.sh [DATA_DIR [DOOR]]
+#   DATA_DIR  the door's data directory (default /var/lib/spelstak)
 #   DOOR      the door program (default: spelstak from PATH)
 # A telnet caller logs in with no password: the name typed is the player.
 
@@ -25,7 +25,7 @@ plain_bulletin="NONE"  # or a path: the plain score bulletin
 
 set -u
 export PATH=/usr/local/bin:/usr/bin:/bin LC_ALL=C
-data=${1:?usage: telnet-door.sh DATA_DIR [DOOR]}
+data=${1:-/var/lib/spelstak}
 door=${2:-spelstak}
 
 # The caller's name: printable ASCII, blanks trimmed, at most 30 characters.

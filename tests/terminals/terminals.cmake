@@ -1,8 +1,8 @@
 # Tests whose caller is a real terminal program (picocom over a socat
 # pseudo-terminal pair, telnet through the telnet door server, a tmux window
-# as a board's stdio door), each a shell script driving tmux; skipped (77)
-# when one of the programs is missing.
-foreach(script picocom_call picocom_hangup telnet_door board_door)
+# as a board's stdio door), shell scripts driving tmux, and the board
+# wrappers' set-up; skipped (77) when one of the programs is missing.
+foreach(script picocom_call picocom_hangup telnet_door board_door board_wrappers)
   add_test(NAME terminals.${script}
            COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/${script}_test.sh $<TARGET_FILE:spelstak> ${CMAKE_SOURCE_DIR}
                    $<TARGET_FILE:spelstak-drop>)
