@@ -14,8 +14,11 @@ namespace {
 void BM_WordsFileRead(benchmark::State& state) {
   const std::string text = bench::WordsFileOf(static_cast<int>(state.range(0)));
   for (auto _ : state) {
+    state.PauseTiming();
+    std::string bytes = text;  // the list keeps the bytes it is given
     WordList list;
-    benchmark::DoNotOptimize(ParseWordsFile(text, &list));
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(ParseWordsFile(std::move(bytes), &list));
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }

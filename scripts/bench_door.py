@@ -92,7 +92,9 @@ class Door:
         self.pid = subprocess.Popen(argv, cwd=data_dir, env=env, stdin=io[0], stdout=io[1],
                                     stderr=io[2]).pid
         os.close(devnull)
-        os.close(slave)
+        # The slave stays open here too, so reading the master waits for the
+        # door's bytes instead of failing before the door has opened its line.
+        self.slave = slave
         self.rusage = None
         self.peak_kb = 0
 
@@ -151,7 +153,11 @@ class Door:
                 pass
             _, _, self.rusage = os.wait4(self.pid, 0)
             self.pid = 0
+        self.close()
+
+    def close(self):
         os.close(self.master)
+        os.close(self.slave)
 
     def wait_exit(self, timeout=60.0):
         deadline = time.perf_counter() + timeout
@@ -160,7 +166,7 @@ class Door:
             if pid == self.pid:
                 self.pid = 0
                 self.rusage = usage
-                os.close(self.master)
+                self.close()
                 return status
             self.read_some(0.05)
         raise RuntimeError("door did not end")
@@ -235,7 +241,7 @@ def answer_all(door, pos, answers):
         if pid == door.pid:
             door.pid = 0
             door.rusage = usage
-            os.close(door.master)
+            door.close()
             return
         door.read_some(0.05)
 

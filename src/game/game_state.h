@@ -6,19 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "game/word_records.h"
+
 namespace spelstak {
-
-struct WordRecord {
-  std::string score;
-  std::string word;
-  std::string addedBy;
-};
-
-struct WordList {
-  int count = 0;
-  std::vector<WordRecord> records;  // slots 1..count; records[0] unused
-  std::vector<bool> taken;          // one flag per slot, set by the draw, memory only
-};
 
 struct WordInPlay {
   std::string word;

@@ -41,7 +41,7 @@ void ShowRules(GameCall& call, float penalty) {
 
 bool InWordList(const WordList& list, const std::string& word) {
   for (int i = 1; i <= list.count; ++i)
-    if (list.records[i].word == word) return true;
+    if (list.Word(i) == word) return true;
   return false;
 }
 

@@ -1,11 +1,42 @@
 #include "game/word_draw.h"
 
 #include <cmath>
-#include <set>
+#include <functional>
 
 #include "text/numeric_value.h"
 
 namespace spelstak {
+
+namespace {
+
+// The words of a list seen so far, as slots in an open-addressed table of at
+// least twice the list's size: a few bytes a record, no text copied.
+class WordSet {
+ public:
+  explicit WordSet(const WordList& list) : list_(list) {
+    size_t size = 16;
+    while (size < 2 * static_cast<size_t>(list.count)) size *= 2;
+    table_.assign(size, 0);
+  }
+  // True when no slot inserted before holds the same word as `slot`.
+  bool Insert(int slot) {
+    const std::string_view word = list_.Word(slot);
+    size_t mask = table_.size() - 1;
+    for (size_t i = std::hash<std::string_view>()(word) & mask;; i = (i + 1) & mask) {
+      if (table_[i] == 0) {
+        table_[i] = slot;
+        return true;
+      }
+      if (list_.Word(table_[i]) == word) return false;
+    }
+  }
+
+ private:
+  const WordList& list_;
+  std::vector<int> table_;  // 0: empty
+};
+
+}  // namespace
 
 int CountDifferentLetters(std::string_view text) {
   bool seen[256] = {};
@@ -27,16 +58,15 @@ NotDealtReason WhyNotDealt(std::string_view score, std::string_view word) {
   return NotDealtReason::kDealt;
 }
 
-bool IsDealable(const WordRecord& record) {
-  return WhyNotDealt(record.score, record.word) == NotDealtReason::kDealt;
+bool IsDealable(std::string_view score, std::string_view word) {
+  return WhyNotDealt(score, word) == NotDealtReason::kDealt;
 }
 
 std::vector<int> DealableSlots(const WordList& list) {
   std::vector<int> slots;
-  std::set<std::string> words;
+  WordSet seen(list);
   for (int i = 1; i <= list.count; ++i) {
-    const WordRecord& r = list.records[i];
-    if (IsDealable(r) && words.insert(r.word).second) slots.push_back(i);
+    if (IsDealable(list.Score(i), list.Word(i)) && seen.Insert(i)) slots.push_back(i);
   }
   return slots;
 }
@@ -46,7 +76,7 @@ std::vector<std::string> DrawWords(GameCall& call, int k) {
   call.platform.random.Seed(call.platform.clock.Now());
   std::vector<int> slots = DealableSlots(list);
   // Every slot not dealable counts as taken from the start.
-  list.taken.assign(list.records.size(), true);
+  list.taken.assign(static_cast<size_t>(list.count) + 1, true);
   for (int slot : slots) list.taken[slot] = false;
 
   std::vector<std::string> picked;
@@ -57,7 +87,7 @@ std::vector<std::string> DrawWords(GameCall& call, int k) {
     int slot = slots[i];
     slots.erase(slots.begin() + static_cast<long>(i));
     list.taken[slot] = true;
-    picked.push_back(list.records[slot].word);
+    picked.emplace_back(list.Word(slot));
   }
   return picked;
 }

@@ -25,7 +25,7 @@ enum class NotDealtReason {
 NotDealtReason WhyNotDealt(std::string_view score, std::string_view word);
 
 // A record may be dealt unless WhyNotDealt gives a reason.
-bool IsDealable(const WordRecord& record);
+bool IsDealable(std::string_view score, std::string_view word);
 
 // The slots that may be dealt in a game: dealable records, a word that
 // stands on several lines counted once (at its first dealable line).

@@ -1,5 +1,7 @@
 #include "game/word_list.h"
 
+#include <algorithm>
+
 #include "door/data_files.h"
 #include "door/door_error.h"
 #include "game/words_file_reader.h"
@@ -12,36 +14,40 @@ namespace spelstak {
 namespace {
 
 void ReadWordsFile(GameCall& call, WordList* list) {
-  std::string text = ReadDataFile(call, call.files.wordsFile);
-  if (!ParseWordsFile(text, list)) throw DoorError{kErrPastEndOfFile};
+  list->Clear();  // the old bytes go before the new ones come in
+  if (!ParseWordsFile(ReadDataFile(call, call.files.wordsFile), list)) throw DoorError{kErrPastEndOfFile};
 }
 
 }  // namespace
 
-bool ParseWordsFile(std::string_view text, WordList* list) {
-  WordsFileReader reader(text);
+bool ParseWordsFile(std::string text, WordList* list) {
+  list->StartFromFile(std::move(text));
+  WordsFileReader reader(list->FileText());
   double count = 0;
   bool isNumber = false;
   if (!reader.ReadCount(&count, &isNumber)) return false;
-  list->records.assign(1, WordRecord{});
-  // Records are read as they come (never sized from the count first), so a
-  // damaged count of a billion fails at the end of the text, not in memory.
+  // Room for the count's records, but never more than the file can hold (a
+  // field takes at least one byte), so a damaged count of a billion still
+  // fails at the end of the text, not in memory.
+  const size_t mostRecords = list->FileText().size() / 3 + 1;
+  list->ReserveRecords(count < 1 ? 0 : static_cast<size_t>(std::min(count, static_cast<double>(mostRecords))));
+  std::string_view fields[3];
   for (double i = 1; i <= count; ++i) {
-    WordRecord r;
-    if (!reader.ReadRecord(&r)) return false;
-    list->records.push_back(std::move(r));
+    if (!reader.ReadRecordViews(fields)) return false;
+    list->AddFromFile(fields[0], fields[1], fields[2]);
   }
-  list->count = static_cast<int>(list->records.size()) - 1;
-  list->taken.assign(list->records.size(), false);
   return true;
 }
 
 std::string WordsFileText(const WordList& list) {
   std::string text = NumberText(list.count) + " \r\n";
   for (int i = 1; i <= list.count; ++i) {
-    const WordRecord& r = list.records[i];
-    text += FieldText(r.score) + "," + FieldText(r.word) + "," +
-            FieldText(r.addedBy, /*endsLine=*/true) + "\r\n";
+    text += FieldText(list.Score(i));
+    text += ',';
+    text += FieldText(list.Word(i));
+    text += ',';
+    text += FieldText(list.AddedBy(i), /*endsLine=*/true);
+    text += "\r\n";
   }
   return text;
 }
@@ -57,8 +63,8 @@ void AdjustWordScore(GameCall& call, const std::string& word, int delta) {
   LoadWordList(call);
   WordList& list = call.game.wordList;
   for (int i = list.count; i >= 1; --i) {
-    if (list.records[i].word == word) {
-      list.records[i].score = NumberText(NumericValue(list.records[i].score) + delta);
+    if (list.Word(i) == word) {
+      list.SetScore(i, NumberText(NumericValue(list.Score(i)) + delta));
       break;
     }
   }
@@ -69,9 +75,7 @@ void AppendWord(GameCall& call, const std::string& word, const std::string& adde
   auto lock = LockDataDirectory(call, call.files.wordsFile);
   LoadWordList(call);
   WordList& list = call.game.wordList;
-  list.records.push_back(WordRecord{"0", word, addedBy});
-  list.taken.push_back(false);
-  ++list.count;
+  list.Add("0", word, addedBy);
   SaveWordList(call);
 }
 

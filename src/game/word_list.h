@@ -21,9 +21,9 @@
 
 namespace spelstak {
 
-// The records of a words file's text into list->records (slots 1..count);
-// false when the count runs past the end of the text.
-bool ParseWordsFile(std::string_view text, WordList* list);
+// The records of a words file's text into the list (slots 1..count), which
+// keeps the text; false when the count runs past the end of the text.
+bool ParseWordsFile(std::string text, WordList* list);
 // The text SaveWordList writes for a list.
 std::string WordsFileText(const WordList& list);
 

@@ -19,12 +19,21 @@ bool WordsFileReader::ReadCount(double* count, bool* isNumber) {
 }
 
 bool WordsFileReader::ReadRecord(WordRecord* record, int* fieldsLeft) {
-  std::string* fields[] = {&record->score, &record->word, &record->addedBy};
+  std::string_view fields[3];
+  bool whole = ReadRecordViews(fields, fieldsLeft);
+  record->score.assign(fields[0]);
+  record->word.assign(fields[1]);
+  record->addedBy.assign(fields[2]);
+  return whole;
+}
+
+bool WordsFileReader::ReadRecordViews(std::string_view fields[3], int* fieldsLeft) {
+  for (int i = 0; i < 3; ++i) fields[i] = {};
   for (int i = 0; i < 3; ++i) {
     const int line = NextFieldLine();
     if (i == 0) firstLine_ = line;
     lastLine_ = line;
-    if (!reader_.NextField(fields[i])) {
+    if (!reader_.NextFieldView(&fields[i])) {
       if (fieldsLeft) *fieldsLeft = i;
       return false;
     }

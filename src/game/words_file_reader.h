@@ -24,6 +24,8 @@ class WordsFileReader {
   // The next record. False when fewer than three fields are left; then
   // *fieldsLeft (when given) says how many there were.
   bool ReadRecord(WordRecord* record, int* fieldsLeft = nullptr);
+  // The same, the three fields as views of the text's own bytes.
+  bool ReadRecordViews(std::string_view fields[3], int* fieldsLeft = nullptr);
 
   // The line (1 = the count line) where the last count or record read
   // starts, and where the last of its fields starts.

@@ -32,18 +32,25 @@ void FieldReader::SkipPastTerminator() {
   SkipTerminator();
 }
 
-std::string FieldReader::ReadQuoted() {
+std::string_view FieldReader::ReadQuoted() {
   ++pos_;  // the opening quote
   size_t close = text_.find('"', pos_);
   if (close == std::string_view::npos) close = text_.size();
-  std::string field(text_.substr(pos_, close - pos_));
+  std::string_view field = text_.substr(pos_, close - pos_);
   pos_ = close;
   SkipPastTerminator();
   return field;
 }
 
 bool FieldReader::NextField(std::string* field) {
-  field->clear();
+  std::string_view view;
+  bool found = NextFieldView(&view);
+  field->assign(view);
+  return found;
+}
+
+bool FieldReader::NextFieldView(std::string_view* field) {
+  *field = {};
   SkipToFieldStart();
   if (pos_ >= text_.size()) return false;
   if (text_[pos_] == '"') {
@@ -52,7 +59,7 @@ bool FieldReader::NextField(std::string* field) {
   }
   size_t start = pos_;
   while (pos_ < text_.size() && !IsTerminator(text_[pos_])) ++pos_;
-  field->assign(text_.substr(start, pos_ - start));
+  *field = text_.substr(start, pos_ - start);
   SkipTerminator();
   return true;
 }
@@ -63,7 +70,7 @@ bool FieldReader::NextNumber(double* value, bool* isNumber) {
   SkipToFieldStart();
   if (pos_ >= text_.size()) return false;
   if (text_[pos_] == '"') {
-    std::string quoted = ReadQuoted();
+    std::string_view quoted = ReadQuoted();
     *value = NumericValue(quoted);
     if (isNumber) *isNumber = BeginsWithNumber(quoted);
     return true;

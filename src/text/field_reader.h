@@ -32,6 +32,9 @@ class FieldReader {
   // nothing but blanks and line ends is left: reading past the end of the
   // file, which callers report as an error.
   bool NextField(std::string* field);
+  // As NextField, the field given as a view of the text's own bytes (a
+  // field is always a run of them), so nothing is copied.
+  bool NextFieldView(std::string_view* field);
 
   // Reads the next number: a field as above, except that an unquoted number
   // also ends at a blank. *value is the NumericValue of its text; trailing
@@ -57,7 +60,7 @@ class FieldReader {
   void SkipTerminator();
   // Skips everything up to and including the next comma or line end.
   void SkipPastTerminator();
-  std::string ReadQuoted();
+  std::string_view ReadQuoted();
 
   std::string_view text_;
   size_t pos_ = 0;

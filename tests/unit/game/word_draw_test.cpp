@@ -19,7 +19,7 @@ TEST(WordDraw, WhichRecordsAreDealt) {
                         Case{" 0", "APPLE", true}, Case{"2", "APPLE", true}, Case{"-1", "APPLE", true},
                         Case{"", "APPLE", true}, Case{"u", "APPLE", true}, Case{"0", "", false},
                         Case{"0", ".....", false}, Case{"0", "A....", true}}) {
-    EXPECT_EQ(IsDealable(WordRecord{c.score, c.word, "X"}), c.dealt) << '"' << c.score << "\" " << c.word;
+    EXPECT_EQ(IsDealable(c.score, c.word), c.dealt) << '"' << c.score << "\" " << c.word;
   }
 }
 
@@ -42,11 +42,26 @@ TEST(WordDraw, DifferentLettersAndTheFirstMask) {
 
 WordList ListOf(const std::vector<WordRecord>& records) {
   WordList list;
-  list.records.push_back({});
-  for (const WordRecord& r : records) list.records.push_back(r);
-  list.count = static_cast<int>(records.size());
-  list.taken.assign(list.records.size(), false);
+  for (const WordRecord& r : records) list.Add(r.score, r.word, r.addedBy);
   return list;
+}
+
+// Many lines over few words, so words repeat and collide in the table the
+// dealable slots are found with: each word counts once, at its first line
+// that may be dealt, as a plain set of the words seen finds it.
+TEST(WordDraw, RepeatedWordsCountOnceAtTheirFirstDealableLine) {
+  WordList list;
+  for (int i = 0; i < 3000; ++i) {
+    std::string word(static_cast<size_t>(1 + i % 7), static_cast<char>('A' + (i * 7919) % 23));
+    list.Add(i % 5 == 0 ? "1" : "0", word, "");
+  }
+  std::vector<int> expected;
+  std::set<std::string> seen;
+  for (int i = 1; i <= list.count; ++i) {
+    if (list.Score(i) != "1" && seen.insert(std::string(list.Word(i))).second) expected.push_back(i);
+  }
+  EXPECT_EQ(DealableSlots(list), expected);
+  EXPECT_EQ(expected.size(), 7u * 23u);
 }
 
 TEST(WordDraw, DealsOnlyDealableWordsAndEachOnce) {

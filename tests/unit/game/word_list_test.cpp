@@ -29,10 +29,10 @@ TEST_F(WordListTest, ReadsFieldsAcrossLineEnds) {
   LoadWordList(t.call);
   const WordList& list = t.call.game.wordList;
   ASSERT_EQ(list.count, 3);
-  EXPECT_EQ(list.records[1].word, "NOTEBOOK");
-  EXPECT_EQ(list.records[2].score, "1");
-  EXPECT_EQ(list.records[2].addedBy, "JANE DOE");
-  EXPECT_EQ(list.records[3].addedBy, "X");
+  EXPECT_EQ(list.Word(1), "NOTEBOOK");
+  EXPECT_EQ(list.Score(2), "1");
+  EXPECT_EQ(list.AddedBy(2), "JANE DOE");
+  EXPECT_EQ(list.AddedBy(3), "X");
 }
 
 TEST_F(WordListTest, BadFilesGoToTheTrap) {
@@ -82,8 +82,8 @@ TEST_F(WordListTest, FieldsThatWouldShiftTheRecordsAreQuoted) {
   AppendWord(t.call, "GRAPE", "");
   AdjustWordScore(t.call, "APPLE", +1);  // re-read and rewritten once more
   EXPECT_EQ(File(), " 3 \r\n 1,APPLE,A\r\n0,MELON,\"Smith, John\"\r\n0,GRAPE,\"\"\r\n");
-  EXPECT_EQ(t.call.game.wordList.records[2].addedBy, "Smith, John");
-  EXPECT_EQ(t.call.game.wordList.records[3].addedBy, "");
+  EXPECT_EQ(t.call.game.wordList.AddedBy(2), "Smith, John");
+  EXPECT_EQ(t.call.game.wordList.AddedBy(3), "");
 }
 
 // Records, at every read and rewrite of the words file, whether the data
