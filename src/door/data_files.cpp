@@ -24,6 +24,10 @@ void ReplaceDataFile(DoorCall& call, const std::string& name, const std::string&
   RaiseIfFailed(call.platform.fs.ReplaceAtomically(name, contents));
 }
 
+void ReplaceDataFileInPieces(DoorCall& call, const std::string& name, const ContentPieces& next) {
+  RaiseIfFailed(call.platform.fs.ReplaceAtomicallyInPieces(name, next));
+}
+
 void AppendDataFile(DoorCall& call, const std::string& name, const std::string& data) {
   RaiseIfFailed(call.platform.fs.Append(name, data));
 }

@@ -21,6 +21,8 @@ std::string ReadDataFile(DoorCall& call, const std::string& name);
 std::string ReadDataFileIfAny(DoorCall& call, const std::string& name, bool* exists);
 // Replaces the file atomically (old file whole on failure, which is raised).
 void ReplaceDataFile(DoorCall& call, const std::string& name, const std::string& contents);
+// The same, with the contents written as `next` gives them (never held whole).
+void ReplaceDataFileInPieces(DoorCall& call, const std::string& name, const ContentPieces& next);
 void AppendDataFile(DoorCall& call, const std::string& name, const std::string& data);
 // How long a node waits for another to let go of the lock before the call
 // ends in the error trap, and how often it tries again meanwhile.

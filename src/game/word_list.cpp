@@ -39,23 +39,38 @@ bool ParseWordsFile(std::string text, WordList* list) {
   return true;
 }
 
-std::string WordsFileText(const WordList& list) {
-  std::string text = NumberText(list.count) + " \r\n";
-  for (int i = 1; i <= list.count; ++i) {
-    text += FieldText(list.Score(i));
-    text += ',';
-    text += FieldText(list.Word(i));
-    text += ',';
-    text += FieldText(list.AddedBy(i), /*endsLine=*/true);
-    text += "\r\n";
+WordsFilePieces::WordsFilePieces(const WordList& list) : list_(list) {}
+
+bool WordsFilePieces::Next(std::string_view* piece) {
+  piece_.clear();
+  if (next_ == 0) {
+    piece_ = NumberText(list_.count) + " \r\n";
+    next_ = 1;
   }
+  for (; next_ <= list_.count && piece_.size() < kPieceBytes; ++next_) {
+    AppendFieldText(&piece_, list_.Score(next_));
+    piece_ += ',';
+    AppendFieldText(&piece_, list_.Word(next_));
+    piece_ += ',';
+    AppendFieldText(&piece_, list_.AddedBy(next_), /*endsLine=*/true);
+    piece_ += "\r\n";
+  }
+  *piece = piece_;
+  return !piece_.empty();
+}
+
+std::string WordsFileText(const WordList& list) {
+  WordsFilePieces pieces(list);
+  std::string text;
+  for (std::string_view piece; pieces.Next(&piece);) text += piece;
   return text;
 }
 
 void LoadWordList(GameCall& call) { ReadWordsFile(call, &call.game.wordList); }
 
 void SaveWordList(GameCall& call) {
-  ReplaceDataFile(call, call.files.wordsFile, WordsFileText(call.game.wordList));
+  WordsFilePieces pieces(call.game.wordList);
+  ReplaceDataFileInPieces(call, call.files.wordsFile, [&](std::string_view* piece) { return pieces.Next(piece); });
 }
 
 void AdjustWordScore(GameCall& call, const std::string& word, int delta) {

@@ -24,7 +24,21 @@ namespace spelstak {
 // The records of a words file's text into the list (slots 1..count), which
 // keeps the text; false when the count runs past the end of the text.
 bool ParseWordsFile(std::string text, WordList* list);
-// The text SaveWordList writes for a list.
+// The text SaveWordList writes for a list, a piece of some KB at a time, so
+// a rewrite never holds a second copy of the file.
+class WordsFilePieces {
+ public:
+  explicit WordsFilePieces(const WordList& list);
+  // The next piece (valid until the next call); false after the last.
+  bool Next(std::string_view* piece);
+
+ private:
+  static constexpr size_t kPieceBytes = 64 * 1024;
+  const WordList& list_;
+  int next_ = 0;  // the next slot to write; 0 before the count line
+  std::string piece_;
+};
+// The whole text SaveWordList writes for a list.
 std::string WordsFileText(const WordList& list);
 
 // Loads the words file: every slot replaced, no word taken. Run at the start

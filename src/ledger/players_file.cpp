@@ -24,7 +24,23 @@ constexpr double kMaxCount = 1e9;
 
 [[noreturn]] void RaisePastEnd() { throw DoorError{kErrPastEndOfFile}; }
 
-void PadToNextZone(std::string& line) { line.append(kZone - line.size() % kZone, ' '); }
+// Pads the line being built at the end of *text to the next print zone.
+void PadToNextZone(std::string* text, size_t lineStart) {
+  text->append(kZone - (text->size() - lineStart) % kZone, ' ');
+}
+
+// One record line, CR LF included, appended to *text.
+void AppendRecordLine(std::string* text, const PlayerRecord& record) {
+  const size_t lineStart = text->size();
+  AppendFieldText(text, record.name);
+  *text += ',';
+  PadToNextZone(text, lineStart);
+  AppendFieldText(text, record.money);
+  *text += ',';
+  PadToNextZone(text, lineStart);
+  AppendFieldText(text, record.date, /*endsLine=*/true);
+  *text += "\r\n";
+}
 
 int CountFrom(double value) {
   if (!(value >= 1)) return 0;
@@ -47,22 +63,18 @@ PlayerRecord ReadRecord(FieldReader& reader) {
 }  // namespace
 
 std::string RecordLine(const PlayerRecord& record) {
-  std::string line = FieldText(record.name) + ",";
-  PadToNextZone(line);
-  line += FieldText(record.money) + ",";
-  PadToNextZone(line);
-  line += FieldText(record.date, /*endsLine=*/true);
-  line += "\r\n";
+  std::string line;
+  AppendRecordLine(&line, record);
   return line;
 }
 
 std::string PlayersFileText(const PlayerTable& table) {
   std::string text = NumberText(table.PlayerCount) + " \r\n";
-  text += RecordLine(table.BestEver);
-  text += RecordLine(table.LastChampion);
+  AppendRecordLine(&text, table.BestEver);
+  AppendRecordLine(&text, table.LastChampion);
   int held = table.RowsHeld();
   for (int i = 1; i <= table.PlayerCount; ++i)
-    text += RecordLine(i <= held ? table.rows[static_cast<size_t>(i)] : PlayerRecord{});
+    AppendRecordLine(&text, i <= held ? table.rows[static_cast<size_t>(i)] : PlayerRecord{});
   return text;
 }
 
@@ -79,12 +91,20 @@ PlayerTable ParsePlayersFile(std::string_view text) {
 }
 
 void SortPlayers(PlayerTable& table) {
-  int held = table.RowsHeld();
+  const size_t held = static_cast<size_t>(table.RowsHeld());
   if (held < 2) return;
-  auto first = table.rows.begin() + 1;
-  std::stable_sort(first, first + held, [](const PlayerRecord& a, const PlayerRecord& b) {
-    return NumericValue(a.money) > NumericValue(b.money);
-  });
+  // Each money text is read as a number once, not at every comparison.
+  struct Key {
+    double money;
+    size_t row;
+  };
+  std::vector<Key> keys(held);
+  for (size_t i = 0; i < held; ++i) keys[i] = Key{NumericValue(table.rows[i + 1].money), i + 1};
+  std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) { return a.money > b.money; });
+  std::vector<PlayerRecord> sorted;
+  sorted.reserve(held);
+  for (const Key& k : keys) sorted.push_back(std::move(table.rows[k.row]));
+  for (size_t i = 0; i < held; ++i) table.rows[i + 1] = std::move(sorted[i]);
 }
 
 int FindPlayer(const PlayerTable& table, const std::string& name) {

@@ -5,8 +5,10 @@
 // of them and can forget what was not made durable, as a power loss does.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/file_system.h"
@@ -19,12 +21,22 @@ class Disk {
   virtual ~Disk() = default;
 
   virtual Status ReadWhole(const std::string& path, std::string* contents) = 0;
+  // Up to `size` bytes from byte `offset` on (fewer at the end, none past it).
+  // This form reads the whole file and keeps the part; the machine's disk
+  // reads only the part.
+  virtual Status ReadPart(const std::string& path, uint64_t offset, size_t size, std::string* contents) {
+    std::string whole;
+    Status s = ReadWhole(path, &whole);
+    if (!s.ok()) return s;
+    *contents = offset < whole.size() ? whole.substr(static_cast<size_t>(offset), size) : std::string();
+    return Status::Ok();
+  }
   // A new file for writing; EEXIST when the name is taken.
   virtual Status CreateNew(const std::string& path, int* handle) = 0;
   // An existing or new file, every write landing at its end.
   virtual Status OpenForAppend(const std::string& path, int* handle) = 0;
   // All of `data`, or the error with *written the part that went out first.
-  virtual Status Write(int handle, const std::string& data, size_t* written) = 0;
+  virtual Status Write(int handle, std::string_view data, size_t* written) = 0;
   virtual Status Size(int handle, long long* size) = 0;
   virtual Status Truncate(int handle, long long size) = 0;
   // The file's data made durable.

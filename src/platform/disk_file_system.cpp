@@ -3,6 +3,7 @@
 #include "platform/disk_file_system.h"
 
 #include <cerrno>
+#include <utility>
 
 namespace spelstak {
 
@@ -27,6 +28,14 @@ bool AllDigits(const std::string& s) {
   for (char c : s)
     if (c < '0' || c > '9') return false;
   return true;
+}
+
+// `contents` as the one piece of a file's new contents.
+ContentPieces WholeText(const std::string& contents) {
+  return [&contents, given = false](std::string_view* piece) mutable {
+    *piece = contents;
+    return !std::exchange(given, true);
+  };
 }
 
 }  // namespace
@@ -57,6 +66,10 @@ Status DiskFileSystem::ReadWhole(const std::string& path, std::string* contents)
   return disk_.ReadWhole(path, contents);
 }
 
+Status DiskFileSystem::ReadPart(const std::string& path, uint64_t offset, size_t size, std::string* contents) {
+  return disk_.ReadPart(path, offset, size, contents);
+}
+
 Status DiskFileSystem::Step(const char* step, const std::string& path) {
   if (!hook_) return Status::Ok();
   int err = hook_(step);
@@ -77,9 +90,9 @@ void DiskFileSystem::RemoveStaleTemporaries(const std::string& path) {
   }
 }
 
-// Writes `contents` to a new temporary beside `path` and makes it durable;
-// on failure nothing is left behind.
-Status DiskFileSystem::WriteTemporary(const std::string& path, const std::string& contents, std::string* temp) {
+// Writes the pieces `next` gives to a new temporary beside `path` and makes
+// it durable; on failure nothing is left behind.
+Status DiskFileSystem::WriteTemporary(const std::string& path, const ContentPieces& next, std::string* temp) {
   int handle = -1;
   // A name left behind by a process that had the same id is tried past.
   for (int attempt = 0; handle < 0; ++attempt) {
@@ -96,7 +109,9 @@ Status DiskFileSystem::WriteTemporary(const std::string& path, const std::string
   };
   if (Status s = Step("open", *temp); !s.ok()) return fail(s);
   size_t written = 0;
-  if (Status s = disk_.Write(handle, contents, &written); !s.ok()) return fail(s);
+  for (std::string_view piece; next(&piece);) {
+    if (Status s = disk_.Write(handle, piece, &written); !s.ok()) return fail(s);
+  }
   if (Status s = Step("write", *temp); !s.ok()) return fail(s);
   Status synced = disk_.Sync(handle);
   Status closed = disk_.Close(handle);
@@ -108,6 +123,10 @@ Status DiskFileSystem::WriteTemporary(const std::string& path, const std::string
 }
 
 Status DiskFileSystem::ReplaceAtomically(const std::string& path, const std::string& contents) {
+  return ReplaceAtomicallyInPieces(path, WholeText(contents));
+}
+
+Status DiskFileSystem::ReplaceAtomicallyInPieces(const std::string& path, const ContentPieces& next) {
   // A symbolic link (a ledger shared between boards) keeps pointing at the
   // file it names: that file is the one replaced.
   const std::string target = disk_.RealPath(path);
@@ -116,7 +135,7 @@ Status DiskFileSystem::ReplaceAtomically(const std::string& path, const std::str
   if (!disk_.MayWrite(target)) return Status::Error(EACCES, "open", path);
   RemoveStaleTemporaries(target);
   std::string temp;
-  if (Status s = WriteTemporary(target, contents, &temp); !s.ok()) return s;
+  if (Status s = WriteTemporary(target, next, &temp); !s.ok()) return s;
   if (Status s = disk_.Rename(temp, target); !s.ok()) {
     (void)disk_.Remove(temp);
     return Status::Error(s.err, "rename", path);
@@ -141,7 +160,7 @@ Status DiskFileSystem::Append(const std::string& path, const std::string& data) 
   // the file's name by a link, which fails if another process made the file
   // meanwhile (then this data is appended to that one).
   std::string temp;
-  if (Status s = WriteTemporary(target, data, &temp); !s.ok()) return s;
+  if (Status s = WriteTemporary(target, WholeText(data), &temp); !s.ok()) return s;
   Status linked = disk_.Link(temp, target);
   (void)disk_.Remove(temp);
   if (!linked.ok()) return AppendToExisting(target, data);

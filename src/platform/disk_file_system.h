@@ -15,7 +15,9 @@ class DiskFileSystem : public FileSystem {
   explicit DiskFileSystem(Disk& disk, RewriteStepHook hook = nullptr) : disk_(disk), hook_(std::move(hook)) {}
 
   Status ReadWhole(const std::string& path, std::string* contents) override;
+  Status ReadPart(const std::string& path, uint64_t offset, size_t size, std::string* contents) override;
   Status ReplaceAtomically(const std::string& path, const std::string& contents) override;
+  Status ReplaceAtomicallyInPieces(const std::string& path, const ContentPieces& next) override;
   Status Append(const std::string& path, const std::string& data) override;
   Status Lock(const std::string& path, std::unique_ptr<FileLock>* lock,
               const std::function<bool()>& keepWaiting) override;
@@ -24,7 +26,7 @@ class DiskFileSystem : public FileSystem {
 
  private:
   Status Step(const char* step, const std::string& path);
-  Status WriteTemporary(const std::string& path, const std::string& contents, std::string* temp);
+  Status WriteTemporary(const std::string& path, const ContentPieces& next, std::string* temp);
   void RemoveStaleTemporaries(const std::string& path);
   Status SyncDirectoryOf(const std::string& path);
   Status AppendToExisting(const std::string& path, const std::string& data);

@@ -9,10 +9,16 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/status.h"
 
 namespace spelstak {
+
+// A file's new contents given piece by piece: each call sets *piece to the
+// next piece (valid until the next call) and returns true, or returns false
+// when every piece has been given.
+using ContentPieces = std::function<bool(std::string_view* piece)>;
 
 // An exclusive advisory lock; released when the object is destroyed.
 class FileLock {
@@ -31,6 +37,17 @@ class FileSystem {
   // same directory is written and flushed to disk, then renamed over `path`.
   // On any failure the old file is left whole and the temporary is removed.
   virtual Status ReplaceAtomically(const std::string& path, const std::string& contents) = 0;
+
+  // As ReplaceAtomically, with the contents written as `next` gives them, so
+  // a large file is never held whole. This form gathers the pieces and calls
+  // ReplaceAtomically, so a file system that overrides only that one (a
+  // fake, a fault-injecting wrapper) sees every rewrite there.
+  virtual Status ReplaceAtomicallyInPieces(const std::string& path, const ContentPieces& next) {
+    std::string contents;
+    std::string_view piece;
+    while (next(&piece)) contents.append(piece);
+    return ReplaceAtomically(path, contents);
+  }
 
   // Appends `data` to `path`, creating it when missing; flushed before return.
   virtual Status Append(const std::string& path, const std::string& data) = 0;
@@ -57,7 +74,9 @@ class FileSystem {
 };
 
 // Forwards every call to a target, so a fault-injecting fake overrides only
-// the call it breaks.
+// the call it breaks. ReplaceAtomicallyInPieces is not forwarded: it comes
+// through this wrapper's ReplaceAtomically, where a fake that breaks
+// rewrites sees it.
 class FileSystemWrapper : public FileSystem {
  public:
   explicit FileSystemWrapper(FileSystem& target) : target_(target) {}

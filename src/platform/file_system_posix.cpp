@@ -37,6 +37,10 @@ class PosixDisk : public Disk {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return Status::Error(errno, "open", path);
     std::string data;
+    // Room for the whole file at once, so a large file is not copied as the
+    // text grows (a file that grows meanwhile is still read to its end).
+    struct stat st;
+    if (::fstat(fd, &st) == 0 && st.st_size > 0) data.reserve(static_cast<size_t>(st.st_size));
     char buf[65536];
     for (;;) {
       ssize_t n = ::read(fd, buf, sizeof buf);
@@ -54,6 +58,28 @@ class PosixDisk : public Disk {
     return Status::Ok();
   }
 
+  Status ReadPart(const std::string& path, uint64_t offset, size_t size, std::string* contents) override {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return Status::Error(errno, "open", path);
+    std::string data(size, '\0');
+    size_t done = 0;
+    while (done < size) {
+      ssize_t n = ::pread(fd, data.data() + done, size - done, static_cast<off_t>(offset + done));
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        int err = errno;
+        ::close(fd);
+        return Status::Error(err, "read", path);
+      }
+      if (n == 0) break;
+      done += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    data.resize(done);
+    *contents = std::move(data);
+    return Status::Ok();
+  }
+
   Status CreateNew(const std::string& path, int* handle) override {
     return Opened(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666), path, handle);
   }
@@ -62,7 +88,7 @@ class PosixDisk : public Disk {
     return Opened(::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666), path, handle);
   }
 
-  Status Write(int fd, const std::string& data, size_t* written) override {
+  Status Write(int fd, std::string_view data, size_t* written) override {
     size_t done = 0;
     Status result = Status::Ok();
     while (done < data.size()) {

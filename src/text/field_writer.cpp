@@ -9,11 +9,20 @@ bool NeedsQuotes(std::string_view text) {
 }
 
 std::string FieldText(std::string_view text, bool endsLine) {
-  if (!NeedsQuotes(text) && !(endsLine && text.empty())) return std::string(text);
-  std::string quoted = "\"";
+  std::string field;
+  AppendFieldText(&field, text, endsLine);
+  return field;
+}
+
+void AppendFieldText(std::string* out, std::string_view text, bool endsLine) {
+  if (!NeedsQuotes(text) && !(endsLine && text.empty())) {
+    out->append(text);
+    return;
+  }
+  *out += '"';
   for (char c : text)
-    if (c != '"') quoted += c;
-  return quoted + "\"";
+    if (c != '"') *out += c;
+  *out += '"';
 }
 
 }  // namespace spelstak

@@ -21,5 +21,7 @@ bool NeedsQuotes(std::string_view text);
 // any in the text are left out of it; the ledger turns them into single
 // quotes before its names ever get here.
 std::string FieldText(std::string_view text, bool endsLine = false);
+// The same field appended to *out, for a file written a piece at a time.
+void AppendFieldText(std::string* out, std::string_view text, bool endsLine = false);
 
 }  // namespace spelstak

@@ -70,7 +70,7 @@ Status MemDisk::OpenForAppend(const std::string& path, int* handle) {
   return Status::Ok();
 }
 
-Status MemDisk::Write(int handle, const std::string& data, size_t* written) {
+Status MemDisk::Write(int handle, std::string_view data, size_t* written) {
   *written = 0;
   if (Status s = Enter("write", PathOf(handle)); !s.ok()) return s;
   auto it = handles_.find(handle);

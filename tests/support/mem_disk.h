@@ -22,7 +22,7 @@ class MemDisk : public Disk {
   Status ReadWhole(const std::string& path, std::string* contents) override;
   Status CreateNew(const std::string& path, int* handle) override;
   Status OpenForAppend(const std::string& path, int* handle) override;
-  Status Write(int handle, const std::string& data, size_t* written) override;
+  Status Write(int handle, std::string_view data, size_t* written) override;
   Status Size(int handle, long long* size) override;
   Status Truncate(int handle, long long size) override;
   Status Sync(int handle) override;
