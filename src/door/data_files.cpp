@@ -11,6 +11,12 @@ std::string ReadDataFile(DoorCall& call, const std::string& name) {
   return contents;
 }
 
+std::string ReadDataFilePart(DoorCall& call, const std::string& name, uint64_t offset, size_t size) {
+  std::string contents;
+  RaiseIfFailed(call.platform.fs.ReadPart(name, offset, size, &contents));
+  return contents;
+}
+
 std::string ReadDataFileIfAny(DoorCall& call, const std::string& name, bool* exists) {
   std::string contents;
   Status s = call.platform.fs.ReadWhole(name, &contents);

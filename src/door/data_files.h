@@ -5,6 +5,7 @@
 // other's changes.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,9 @@ inline constexpr char kLockFileName[] = "SPELSTAK.LCK";
 
 // The whole file; a missing one raises error 53.
 std::string ReadDataFile(DoorCall& call, const std::string& name);
+// Up to `size` bytes of the file from byte `offset` on ("" past its end); a
+// missing file raises error 53.
+std::string ReadDataFilePart(DoorCall& call, const std::string& name, uint64_t offset, size_t size);
 // The whole file, or "" with *exists false when it is missing.
 std::string ReadDataFileIfAny(DoorCall& call, const std::string& name, bool* exists);
 // Replaces the file atomically (old file whole on failure, which is raised).

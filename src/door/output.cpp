@@ -94,6 +94,22 @@ void ShowLocalOnly(DoorCall& call, Colour colour, std::string_view text) {
   call.screen.SetColour(15, 0);
 }
 
+void ShowPiece(DoorCall& call, Colour colour, std::string_view piece, bool first, bool last) {
+  CallState& cs = call.cs;
+  const ColourCodes codes = CodesOf(colour);
+  std::string bytes = first && cs.ansiMode ? std::string("\x1b[") + codes.ansi : std::string();
+  bytes += piece;
+  if (last) {
+    bytes += cs.lineEnd;
+    if (cs.ansiMode) bytes += kReset;
+    cs.lineEnd.clear();
+  }
+  WriteToCaller(call, bytes);
+  call.screen.SetColour(codes.fg, codes.bg);
+  WriteLocal(call, piece);
+  call.screen.SetColour(15, 0);
+}
+
 void ShowWhiteLine(DoorCall& call, std::string& text) {
   text += '\r';
   call.cs.lineEnd = "\n\r";

@@ -53,6 +53,11 @@ void ShowWhiteOnBlue(DoorCall& call, std::string& text);
 void ShowWhiteOnRed(DoorCall& call, std::string& text);
 void ShowWhiteLine(DoorCall& call, std::string& text);
 
+// A text too long to hold whole, shown in its colour a piece at a time:
+// `first` and `last` mark its two ends, and the caller and the screen get the
+// same bytes as from one Show of the whole text in that colour.
+void ShowPiece(DoorCall& call, Colour colour, std::string_view piece, bool first, bool last);
+
 // Convenience forms for a literal or a built text.
 inline void ShowWhite(DoorCall& c, std::string&& t) { ShowWhite(c, t); }
 inline void ShowCyan(DoorCall& c, std::string&& t) { ShowCyan(c, t); }

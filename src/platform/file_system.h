@@ -6,6 +6,7 @@
 // absolute. Contents are bytes, never re-encoded.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -32,6 +33,19 @@ class FileSystem {
 
   // The whole contents of `path`. A missing file gives a NotFound status.
   virtual Status ReadWhole(const std::string& path, std::string* contents) = 0;
+
+  // Up to `size` bytes of `path` from byte `offset` on: fewer at the end of
+  // the file, none past it; a missing file gives a NotFound status. So a
+  // large file can be read a part at a time. This form reads the whole file
+  // through ReadWhole and keeps the part (for fakes and wrappers, which see
+  // every read there); the real file system reads only the part.
+  virtual Status ReadPart(const std::string& path, uint64_t offset, size_t size, std::string* contents) {
+    std::string whole;
+    Status s = ReadWhole(path, &whole);
+    if (!s.ok()) return s;
+    *contents = offset < whole.size() ? whole.substr(static_cast<size_t>(offset), size) : std::string();
+    return Status::Ok();
+  }
 
   // Replaces `path` (or creates it) with `contents`: a temporary file in the
   // same directory is written and flushed to disk, then renamed over `path`.
@@ -74,9 +88,9 @@ class FileSystem {
 };
 
 // Forwards every call to a target, so a fault-injecting fake overrides only
-// the call it breaks. ReplaceAtomicallyInPieces is not forwarded: it comes
-// through this wrapper's ReplaceAtomically, where a fake that breaks
-// rewrites sees it.
+// the call it breaks. ReadPart and ReplaceAtomicallyInPieces are not
+// forwarded: they come through this wrapper's ReadWhole and
+// ReplaceAtomically, where a fake that breaks reads or rewrites sees them.
 class FileSystemWrapper : public FileSystem {
  public:
   explicit FileSystemWrapper(FileSystem& target) : target_(target) {}

@@ -11,7 +11,7 @@
 #include "ledger/finish_call.h"
 #include "ledger/standings.h"
 #include "shell/time_limit.h"
-#include "text/text_lines.h"
+#include "text/line_pieces.h"
 #include "text/text_util.h"
 
 namespace spelstak {
@@ -37,6 +37,7 @@ void CentredLine(Call& call, ColourOp show, const std::string& text) {
 }
 
 const char kStars[] = "**********************";
+constexpr size_t kInstructionsPart = 64 * 1024;  // bytes read at a time, and the longest piece of a line
 
 }  // namespace
 
@@ -85,10 +86,20 @@ void ShowInstructions(Call& call) {
   CallState& cs = call.cs;
   ClearScreen(call);
   cs.lineCount = 2;
-  std::vector<std::string> lines = TextLines(ReadDataFile(call, call.files.instructionsFile));
-  for (const std::string& line : lines) {
-    cs.outText = line;
-    ShowCyan(call, cs.outText);
+  // Read as it is shown, a part at a time, so a file of any size (or a line
+  // of any length) is never held whole.
+  uint64_t offset = 0;
+  LinePieces lines(kInstructionsPart, [&] {
+    std::string part = ReadDataFilePart(call, call.files.instructionsFile, offset, kInstructionsPart);
+    offset += part.size();
+    return part;
+  });
+  std::string_view piece;
+  bool endsLine = false, startsLine = true;
+  while (lines.Next(&piece, &endsLine)) {
+    ShowPiece(call, Colour::kCyan, piece, startsLine, endsLine);
+    startsLine = endsLine;
+    if (!endsLine) continue;
     EndLine(call);
     if (cs.lineCount == 22) {
       ShowYellow(call, "Press ");

@@ -64,6 +64,17 @@ TEST_F(WordListTest, ScoreChangesRewriteTheLastRecordOfTheWord) {
   EXPECT_EQ(t.machine.files.locksHeld, 0);
 }
 
+// A list of several 64 KB pieces is written back whole, record for record.
+TEST_F(WordListTest, ALargeListIsRewrittenWhole) {
+  std::string records;
+  for (int i = 0; i < 5000; ++i) records += "0,WORD" + std::to_string(i) + ",Caller Number " + std::to_string(i) + "\r\n";
+  File() = " 5001 \r\n" + records + "0,LAST,X\r\n";
+  LoadWordList(t.call);
+  AdjustWordScore(t.call, "LAST", +1);
+  EXPECT_TRUE(File() == " 5001 \r\n" + records + " 1,LAST,X\r\n");
+  EXPECT_EQ(t.call.game.wordList.Word(5000), "WORD4999");
+}
+
 TEST_F(WordListTest, ChangesKeepWhatOtherNodesWrote) {
   File() = " 1 \r\n0,APPLE,A\r\n";
   LoadWordList(t.call);

@@ -91,6 +91,33 @@ TYPED_TEST(FileSystemContract, ReplaceAndAppendKeepBytesAsTheyAre) {
   EXPECT_EQ(got, "first\r\nsecond\r\n");
 }
 
+// A file written and read a part at a time: the parts join to the file, a
+// part past the end is empty, a missing file is NotFound.
+TYPED_TEST(FileSystemContract, PartsWrittenAndReadJoinToTheWholeFile) {
+  auto& fs = this->f.fs;
+  const std::string path = this->f.Path("SPELSTAK.dat");
+  const std::vector<std::string> pieces{"first,", "", std::string(70000, 'x'), "\r\nlast\r\n"};
+  size_t next = 0;
+  ASSERT_TRUE(fs.ReplaceAtomicallyInPieces(path, [&](std::string_view* piece) {
+                  if (next == pieces.size()) return false;
+                  *piece = pieces[next++];
+                  return true;
+                }).ok());
+  std::string whole, part;
+  ASSERT_TRUE(fs.ReadWhole(path, &whole).ok());
+  EXPECT_EQ(whole, pieces[0] + pieces[2] + pieces[3]);
+  std::string joined;
+  for (uint64_t offset = 0;; offset += part.size()) {
+    ASSERT_TRUE(fs.ReadPart(path, offset, 4096, &part).ok());
+    if (part.empty()) break;
+    joined += part;
+  }
+  EXPECT_EQ(joined, whole);
+  ASSERT_TRUE(fs.ReadPart(path, 6, 3, &part).ok());
+  EXPECT_EQ(part, "xxx");
+  EXPECT_TRUE(fs.ReadPart(this->f.Path("SPELSTAK.INS"), 0, 10, &part).NotFound());
+}
+
 TYPED_TEST(FileSystemContract, ResolveNameIgnoresLetterCaseOnlyWhenNeeded) {
   auto& fs = this->f.fs;
   ASSERT_TRUE(fs.ReplaceAtomically(this->f.Path("sfdoors.dat"), "x").ok());

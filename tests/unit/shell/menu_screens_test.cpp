@@ -120,6 +120,26 @@ TEST(Instructions, PagesPromptsAndClosingPause) {
   }
 }
 
+// A line longer than the part the pager reads at a time still reaches the
+// caller and the screen as the one cyan piece it is in the file.
+TEST(Instructions, ALineLongerThanAPartIsShownWhole) {
+  const std::string longLine(150000, 'x');
+  TestCall plain;
+  plain.machine.files.files["SPELSTAK.INS"] = longLine + "\r\nshort";
+  plain.CallerTypes("\r");
+  EXPECT_FALSE(plain.Run(ShowInstructions));
+  EXPECT_TRUE(plain.Sent() == "\n\n\n" + longLine + kLine + "short" + kLine + kPause + kLine);
+
+  TestCall ansi({.ansi = true});
+  ansi.machine.files.files["SPELSTAK.INS"] = longLine;
+  ansi.CallerTypes("\r");
+  EXPECT_FALSE(ansi.Run(ShowInstructions));
+  const std::string sent = ansi.Sent();
+  EXPECT_EQ(Occurrences(sent, "\x1b[1;36;40m"), 2);  // the line's and the pause's " to continue..."
+  EXPECT_NE(sent.find("\x1b[1;36;40m" + longLine + "\x1b[1;37;40m\x1b[1;37;40m\r\n\r"), std::string::npos);
+  EXPECT_EQ(ansi.call.screen.At(4, 80).fg, 11);  // the line's wrapped rows in cyan
+}
+
 TEST(Instructions, MissingFileIsErrorFiftyThree) {
   TestCall t;
   EXPECT_DOOR_ERROR(ShowInstructions(t.call), 53);
