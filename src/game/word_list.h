@@ -33,7 +33,7 @@ class WordsFilePieces {
   bool Next(std::string_view* piece);
 
  private:
-  static constexpr size_t kPieceBytes = 64 * 1024;
+  static constexpr size_t kPieceBytes = size_t{64} * 1024;
   const WordList& list_;
   int next_ = 0;  // the next slot to write; 0 before the count line
   std::string piece_;

@@ -37,7 +37,7 @@ void CentredLine(Call& call, ColourOp show, const std::string& text) {
 }
 
 const char kStars[] = "**********************";
-constexpr size_t kInstructionsPart = 64 * 1024;  // bytes read at a time, and the longest piece of a line
+constexpr size_t kInstructionsPart = size_t{64} * 1024;  // bytes read at a time, and the longest piece of a line
 
 }  // namespace
 
