@@ -116,9 +116,7 @@ std::string BuildWordsFile(ToolPlatform& p, const WordsOptions& o) {
   tally.leftOut = static_cast<long>(gathered - words.size());
 
   WordList list;
-  list.records.assign(1, WordRecord{});
-  for (const std::string& word : words) list.records.push_back(WordRecord{"0", word, "Sysop"});
-  list.count = static_cast<int>(words.size());
+  for (const std::string& word : words) list.Add("0", word, "Sysop");
 
   auto lock = LockBeside(p, o.file, o.lockWaitSeconds);
   std::string old;

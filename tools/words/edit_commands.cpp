@@ -28,7 +28,7 @@ std::vector<int> SlotsOf(const WordList& list, const std::string& typed) {
   const std::string upper = UpperCase(typed);
   std::vector<int> slots;
   for (int i = 1; i <= list.count; ++i)
-    if (list.records[i].word == typed || list.records[i].word == upper) slots.push_back(i);
+    if (list.Word(i) == typed || list.Word(i) == upper) slots.push_back(i);
   return slots;
 }
 
@@ -42,9 +42,7 @@ void AddWords(const WordsOptions& o, WordList& list) {
       Refuse(o.file + ": " + word + " is already there; nothing changed");
   }
   for (const std::string& typed : o.operands) {
-    list.records.push_back(WordRecord{"0", UpperCase(typed), "Sysop"});
-    list.taken.push_back(false);
-    ++list.count;
+    list.Add("0", UpperCase(typed), "Sysop");
   }
 }
 
@@ -61,16 +59,14 @@ std::set<int> SlotsOfAll(const WordsOptions& o, const WordList& list) {
 
 void RemoveWords(const WordsOptions& o, WordList& list) {
   const std::set<int> gone = SlotsOfAll(o, list);
-  std::vector<WordRecord> kept(1);
+  WordList kept;
   for (int i = 1; i <= list.count; ++i)
-    if (!gone.count(i)) kept.push_back(std::move(list.records[i]));
-  list.records = std::move(kept);
-  list.count = static_cast<int>(list.records.size()) - 1;
-  list.taken.assign(list.records.size(), false);
+    if (!gone.count(i)) kept.Add(list.Score(i), list.Word(i), list.AddedBy(i));
+  list = std::move(kept);
 }
 
 void ScoreWords(const WordsOptions& o, WordList& list, const char* score) {
-  for (int slot : SlotsOfAll(o, list)) list.records[slot].score = score;
+  for (int slot : SlotsOfAll(o, list)) list.SetScore(slot, score);
 }
 
 }  // namespace

@@ -35,10 +35,10 @@ std::string ListWordsFile(ToolPlatform& p, const WordsOptions& o) {
   const WordsFileScan scan = ScanWordsFile(text);
   const WordList list = ReadableWordList(text, scan, o.file);
   size_t width = 4;
-  for (int i = 1; i <= list.count; ++i) width = std::max(width, std::min(list.records[i].word.size(), kWidestWordColumn));
+  for (int i = 1; i <= list.count; ++i) width = std::max(width, std::min(list.Word(i).size(), kWidestWordColumn));
   std::string out = Row("line", "score", "word", width, "added by");
   for (int i = 1; i <= list.count; ++i) {
-    const WordRecord& r = list.records[i];
+    const WordRecord r = list.Record(i);
     if (o.heldOnly && r.score != "U") continue;
     out += Row(std::to_string(scan.records[static_cast<size_t>(i) - 1].firstLine), r.score, r.word, width, r.addedBy);
   }
@@ -52,7 +52,7 @@ std::string WordsFileStats(ToolPlatform& p, const WordsOptions& o) {
   std::map<size_t, long> lengths;
   long byCallers = 0;
   for (int i = 1; i <= list.count; ++i) {
-    const WordRecord& r = list.records[i];
+    const WordRecord r = list.Record(i);
     ++reasons[WhyNotDealt(r.score, r.word)];
     ++lengths[r.word.size()];
     if (r.addedBy != "Sysop") ++byCallers;

@@ -82,7 +82,7 @@ std::string ReadWordsText(FileSystem& fs, const std::string& file) {
 WordList ReadableWordList(std::string_view text, const WordsFileScan& scan, const std::string& file) {
   std::string why = WhyTheDoorCannotRead(scan);
   WordList list;
-  if (why.empty() && !ParseWordsFile(text, &list)) why = "the door cannot read it";
+  if (why.empty() && !ParseWordsFile(std::string(text), &list)) why = "the door cannot read it";
   if (!why.empty()) throw ToolFailure{kExitTrouble, file + ": " + why};
   return list;
 }
