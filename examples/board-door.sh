@@ -43,9 +43,14 @@ printf '%s\r\n' "Spellstake node $node" SPITFIRE "$bbs_name" "$sysop_first" "$sy
   "$node_dir/DROP.SYS" "$call_minutes" "$ansi_bulletin" "$plain_bulletin" "$plays_per_day" -- \
   >"$node_dir/NODE.CFG.tmp" && mv -f "$node_dir/NODE.CFG.tmp" "$node_dir/NODE.CFG" || exit 1
 
-# Whatever COM port the board named, the caller is on stdin/stdout; the
-# door's error details go to the node's log, not to the caller.
+# Whatever COM port the board named, a remote caller is on stdin/stdout; a
+# call at the board's console (speed 0) plays on that terminal as the door's
+# own console. The door's error details go to the node's log, not to the
+# caller.
+speed=$(sed -n '5{s/\r$//;p;q}' "$node_dir/DROP.SYS")
 port=$(sed -n '6{s/\r$//;p;q}' "$node_dir/DROP.SYS")
 case $port in "" | *[!0-9]*) port=1 ;; esac
+caller_line=("SPELSTAK_COM$port=stdio")
+[ "$speed" = 0 ] && caller_line=()
 cd "$data" || exit 1
-exec env "SPELSTAK_COM$port=stdio" "$door" "$node_dir/NODE.CFG" 2>>"$node_dir/door-errors.log"
+exec env "${caller_line[@]}" "$door" "$node_dir/NODE.CFG" 2>>"$node_dir/door-errors.log"

@@ -2,14 +2,15 @@
 # Each board's wrapper hands its drop file to spelstak-drop in the board's
 # format and sets up that node (a stand-in door that only records how it was
 # started): the converted drop file, the configuration naming it, the COM
-# port the drop file names put on stdio. A missing drop file or a node that
-# is not a number ends with status 2 and leaves no drop file.
+# port the drop file names put on stdio (none for a call at the board's
+# console). A missing drop file or a node that is not a number ends with
+# status 2 and leaves no drop file.
 # Usage: board_wrappers_test.sh DOOR SOURCE_DIR DROP_TOOL
 . "$(dirname "$0")/terminal_lib.sh"
 
 cat >"$work/stand-in-door" <<'STANDIN'
 #!/bin/bash
-{ pwd; echo "$*"; env | grep '^SPELSTAK_COM' ; } >"$SPELSTAK_DATA/started"
+{ pwd; echo "$*"; env | grep '^SPELSTAK_COM' || true; } >"$SPELSTAK_DATA/started"
 STANDIN
 chmod +x "$work/stand-in-door"
 export SPELSTAK_DATA=$data SPELSTAK_DOOR=$work/stand-in-door SPELSTAK_DROP_TOOL=$drop_tool
@@ -38,6 +39,13 @@ for entry in "${cases[@]}"; do
   [ "$(cat "$data/started")" = "$data"$'\n'"$node_dir/NODE.CFG"$'\n'"SPELSTAK_COM$port=stdio" ] ||
     fail "$wrapper started the door as: $(cat "$data/started")"
 done
+
+# A call at the board's console: the door gets no caller's line on stdio, so
+# its terminal is the console.
+printf '%s\r\n' 0 0 0 "A Board" 1 "John Smith" JS 99 45 1 1 >"$work/LOCAL32.SYS"
+"$examples/board-door.sh" door32 "$work/LOCAL32.SYS" 8 || fail "a console call ended with $?"
+[ "$(cat "$data/started")" = "$data"$'\n'"$data/nodes/node8/NODE.CFG" ] ||
+  fail "a console call started the door as: $(cat "$data/started")"
 
 for arguments in "door32 $work/MISSING.SYS 7" "door32 $work/DOOR32.SYS x7"; do
   status=0
