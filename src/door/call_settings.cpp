@@ -16,6 +16,16 @@ namespace {
 
 constexpr int kLastRow = CallTable::kRows - 1;  // rows 1-35 of each file are kept
 constexpr int kHighestComPort = 255;
+constexpr long kFastestLine = 4000000;  // bits per second
+
+// The caller's name reaches other callers (standings, bulletins) and the
+// logs: its control bytes are dropped, so none of them can drive a terminal.
+std::string WithoutControlBytes(const std::string& name) {
+  std::string kept;
+  for (char c : name)
+    if (static_cast<unsigned char>(c) >= 32 && c != 127) kept += c;
+  return kept;
+}
 
 // First character upper-cased, the rest lower-cased; an empty name is error 5.
 std::string NameCase(const std::string& line) {
@@ -40,7 +50,8 @@ void OpenSerialPort(DoorCall& call) {
   CallTable& t = call.cs.callTable;
   std::string device;
   if (!SerialDeviceFor(t.comPort(), call.cs.serialDevices, &device)) throw DoorError{kErrBadFileName};
-  long baud = static_cast<long>(NumericValue(t.baudRate()));
+  // Past any real line speed is as unknown a speed as 0: the line keeps its own.
+  long baud = ClampedWhole(NumericValue(t.baudRate()), 0, kFastestLine);
   for (;;) {
     Status s = call.platform.serial.Open(device, baud);
     if (s.ok()) break;
@@ -105,6 +116,7 @@ void ReadDropFile(DoorCall& call) {
     if (row > kLastRow) break;
     t.drop[row++] = Trim(line);
   }
+  t.userName() = Trim(WithoutControlBytes(t.userName()));
   CheckBbsType(call);
 }
 

@@ -10,6 +10,8 @@ namespace spelstak {
 
 void ReadDoorConfig(DoorCall& call);
 void OpenCall(DoorCall& call);
+// Rows 1-35 of the drop file, trimmed; the caller's name without its control
+// bytes (0-31 and 127); then the BBS type check.
 void ReadDropFile(DoorCall& call);
 void CheckBbsType(DoorCall& call);
 void StartCallClock(DoorCall& call);

@@ -36,6 +36,8 @@ bool ParseWordsFile(std::string text, WordList* list) {
     if (!reader.ReadRecordViews(fields)) return false;
     list->AddFromFile(fields[0], fields[1], fields[2]);
   }
+  // Records past the count would be lost at the next rewrite.
+  if (!reader.AtEnd()) return false;
   return true;
 }
 

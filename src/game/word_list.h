@@ -6,7 +6,8 @@
 // name holding a comma is quoted and cannot shift the records behind it.
 // Read with the data files' field reader, so commas and line ends both end
 // a field. A missing file raises error 53, a count larger than the records
-// the file holds error 62 (reading past its end).
+// the file holds error 62 (reading past its end), and so do records left
+// after the count, which a rewrite would lose.
 //
 // AdjustWordScore and AppendWord re-read the file and rewrite it (atomically)
 // while holding the data directory's lock, so records other nodes added or
@@ -22,7 +23,8 @@
 namespace spelstak {
 
 // The records of a words file's text into the list (slots 1..count), which
-// keeps the text; false when the count runs past the end of the text.
+// keeps the text; false when the count runs past the end of the text or
+// records follow it.
 bool ParseWordsFile(std::string text, WordList* list);
 // The text SaveWordList writes for a list, a piece of some KB at a time, so
 // a rewrite never holds a second copy of the file.

@@ -1,7 +1,6 @@
 #include "ledger/players_file.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "door/data_files.h"
 #include "door/door_error.h"
@@ -20,9 +19,14 @@ namespace {
 
 constexpr int kZone = 14;
 // A count no real file reaches; a larger one runs out of records long before.
-constexpr double kMaxCount = 1e9;
+constexpr long kMaxCount = 1000000000;
+// The best score ever and last month's champion, three fields each.
+constexpr int kHonourFields = 6;
 
-[[noreturn]] void RaisePastEnd() { throw DoorError{kErrPastEndOfFile}; }
+// Reading past the end, or rows left after the count: either way the file
+// does not hold what its count says, and a rewrite from what was read would
+// lose rows, so it goes to the sysop as it is.
+[[noreturn]] void RaiseDamaged() { throw DoorError{kErrPastEndOfFile}; }
 
 // Pads the line being built at the end of *text to the next print zone.
 void PadToNextZone(std::string* text, size_t lineStart) {
@@ -42,21 +46,29 @@ void AppendRecordLine(std::string* text, const PlayerRecord& record) {
   *text += "\r\n";
 }
 
-int CountFrom(double value) {
-  if (!(value >= 1)) return 0;
-  return static_cast<int>(std::floor(std::min(value, kMaxCount)));
-}
+int CountFrom(double value) { return static_cast<int>(ClampedWhole(value, 0, kMaxCount)); }
 
 int ReadCount(FieldReader& reader) {
   double value = 0;
-  if (!reader.NextNumber(&value)) RaisePastEnd();
+  if (!reader.NextNumber(&value)) RaiseDamaged();
   return CountFrom(value);
+}
+
+// Whether a player row follows the two honour records, whatever the count says.
+bool HoldsPlayerRows(std::string_view text) {
+  FieldReader reader(text);
+  double count = 0;
+  std::string field;
+  if (!reader.NextNumber(&count)) return false;
+  for (int i = 0; i < kHonourFields; ++i)
+    if (!reader.NextField(&field)) return false;
+  return !reader.AtEnd();
 }
 
 PlayerRecord ReadRecord(FieldReader& reader) {
   PlayerRecord r;
   if (!reader.NextField(&r.name) || !reader.NextField(&r.money) || !reader.NextField(&r.date))
-    RaisePastEnd();
+    RaiseDamaged();
   return r;
 }
 
@@ -87,6 +99,7 @@ PlayerTable ParsePlayersFile(std::string_view text) {
   // Rows are added as they are read, so a huge count fails at the real end
   // of the file instead of sizing the table first.
   for (int i = 1; i <= table.PlayerCount; ++i) table.Row(i) = ReadRecord(reader);
+  if (!reader.AtEnd()) RaiseDamaged();
   return table;
 }
 
@@ -120,7 +133,11 @@ void LoadPlayersAtStartUp(LedgerCall& call) {
     // The table is not sized from the count: rows are made as they are read
     // (and a new player's when he is added), so a huge count cannot exhaust memory.
     OpenPlayersFile(call);
-    if (call.ledger.table.PlayerCount < 1) SeedPlayersFile(call);
+    if (call.ledger.table.PlayerCount < 1) {
+      // A damaged count over rows is no empty file: seeding would lose them.
+      if (HoldsPlayerRows(call.ledger.playersText)) RaiseDamaged();
+      SeedPlayersFile(call);
+    }
   }
   ReadPlayers(call);
 }
@@ -149,7 +166,7 @@ void SeedPlayersFile(LedgerCall& call) {
 
 void ReadPlayers(LedgerCall& call) {
   LedgerState& ledger = call.ledger;
-  if (ledger.playersText.empty()) RaisePastEnd();
+  if (ledger.playersText.empty()) RaiseDamaged();
   ledger.table = ParsePlayersFile(ledger.playersText);
   ledger.playersText.clear();
   DeriveFirstName(call);

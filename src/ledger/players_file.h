@@ -21,7 +21,8 @@ std::string RecordLine(const PlayerRecord& record);
 // The whole file for `table`: count line, BestEver, LastChampion, rows 1..PlayerCount.
 std::string PlayersFileText(const PlayerTable& table);
 // A whole players file read back. A count larger than the records present
-// runs past the end of the file: DoorError 62 (as does an empty text).
+// runs past the end of the file: DoorError 62 (as does an empty text); so do
+// rows left after the count, which a rewrite would lose.
 PlayerTable ParsePlayersFile(std::string_view text);
 // Stable sort of rows 1..PlayerCount by the numeric value of money, largest first.
 void SortPlayers(PlayerTable& table);
@@ -29,7 +30,8 @@ void SortPlayers(PlayerTable& table);
 int FindPlayer(const PlayerTable& table, const std::string& name);
 
 // Start-up: under the lock, open (creating an empty file) and seed when the
-// file holds no players; then ReadPlayers, with the first name, the daily
+// file holds no players (a count below 1 over player rows is DoorError 62,
+// the file left as it is); then ReadPlayers, with the first name, the daily
 // limit (which may end the call) and the month test.
 void LoadPlayersAtStartUp(LedgerCall& call);
 void OpenPlayersFile(LedgerCall& call);

@@ -19,6 +19,10 @@ constexpr int kListedRows = 9;
 
 double MonthOf(const std::string& date) { return NumericValue(date.substr(0, 2)); }
 
+// A row's date counts in the month test only when it names a month: a blank
+// or garbled date read as month 0 would start a new month and wipe every row.
+bool NamesAMonth(double month) { return month >= 1 && month <= 12 && month == static_cast<int>(month); }
+
 bool SameMonthAndYear(const std::string& date, const std::string& today) {
   return date.size() >= 10 && today.size() >= 10 && date.compare(0, 2, today, 0, 2) == 0 &&
          date.compare(6, 4, today, 6, 4) == 0;
@@ -54,6 +58,7 @@ bool MonthDue(const PlayerTable& table, const std::string& today) {
   double current = MonthOf(today);
   for (int i = 1, held = table.RowsHeld(); i <= held; ++i) {
     double month = MonthOf(table.rows[static_cast<size_t>(i)].date);
+    if (!NamesAMonth(month)) continue;
     if (current > month || (current == 1 && month == 12)) return true;
   }
   return false;

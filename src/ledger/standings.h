@@ -13,7 +13,8 @@ namespace spelstak {
 
 // Whether some row, from row 1 down, is from an earlier month than `today`
 // (MM-DD-YYYY) by month number alone: the current month is greater than the
-// row's, or it is January and the row is from December. The year is not compared.
+// row's, or it is January and the row is from December. The year is not
+// compared; a row whose date names no month 1-12 (blank, garbled) is passed over.
 bool MonthDue(const PlayerTable& table, const std::string& today);
 // Runs MonthlyReset when MonthDue.
 void MonthlyTest(LedgerCall& call);

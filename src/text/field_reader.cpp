@@ -1,41 +1,65 @@
 #include "text/field_reader.h"
 
+#include <algorithm>
+
 #include "text/numeric_value.h"
 
 namespace spelstak {
 
 namespace {
 
+constexpr char kEndOfFile = '\x1A';
+
 bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 bool IsTerminator(char c) { return c == ',' || IsLineEnd(c); }
+
+std::string_view AfterByteOrderMark(std::string_view file) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (file.substr(0, kByteOrderMark.size()) == kByteOrderMark) file.remove_prefix(kByteOrderMark.size());
+  return file;
+}
 
 }  // namespace
 
 std::string_view DataFileText(std::string_view file) {
-  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-  if (file.substr(0, kByteOrderMark.size()) == kByteOrderMark) file.remove_prefix(kByteOrderMark.size());
-  return file.substr(0, file.find('\x1A'));
+  // Where the text ends depends on the quotes: read it through.
+  FieldReader reader(file);
+  std::string field;
+  while (reader.NextField(&field)) {
+  }
+  return reader.ReadPart();
+}
+
+FieldReader::FieldReader(std::string_view text) : text_(AfterByteOrderMark(text)), end_(text_.size()) {}
+
+bool FieldReader::More() {
+  if (pos_ < end_ && text_[pos_] == kEndOfFile) end_ = pos_;
+  return pos_ < end_;
 }
 
 void FieldReader::SkipToFieldStart() {
-  while (pos_ < text_.size() && (text_[pos_] == ' ' || IsLineEnd(text_[pos_]))) ++pos_;
+  while (More() && (text_[pos_] == ' ' || IsLineEnd(text_[pos_]))) ++pos_;
 }
 
 void FieldReader::SkipTerminator() {
-  if (pos_ >= text_.size() || !IsTerminator(text_[pos_])) return;
+  if (!More() || !IsTerminator(text_[pos_])) return;
   char c = text_[pos_++];
-  if (c == '\r' && pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
+  if (c == '\r' && More() && text_[pos_] == '\n') ++pos_;
 }
 
 void FieldReader::SkipPastTerminator() {
-  while (pos_ < text_.size() && !IsTerminator(text_[pos_])) ++pos_;
+  while (More() && !IsTerminator(text_[pos_])) ++pos_;
   SkipTerminator();
 }
 
 std::string_view FieldReader::ReadQuoted() {
   ++pos_;  // the opening quote
   size_t close = text_.find('"', pos_);
-  if (close == std::string_view::npos) close = text_.size();
+  if (close >= end_) {
+    // No closing quote: the field runs to the end of the text.
+    end_ = std::min(end_, text_.find(kEndOfFile, pos_));
+    close = end_;
+  }
   std::string_view field = text_.substr(pos_, close - pos_);
   pos_ = close;
   SkipPastTerminator();
@@ -52,13 +76,13 @@ bool FieldReader::NextField(std::string* field) {
 bool FieldReader::NextFieldView(std::string_view* field) {
   *field = {};
   SkipToFieldStart();
-  if (pos_ >= text_.size()) return false;
+  if (!More()) return false;
   if (text_[pos_] == '"') {
     *field = ReadQuoted();
     return true;
   }
   size_t start = pos_;
-  while (pos_ < text_.size() && !IsTerminator(text_[pos_])) ++pos_;
+  while (More() && !IsTerminator(text_[pos_])) ++pos_;
   *field = text_.substr(start, pos_ - start);
   SkipTerminator();
   return true;
@@ -68,7 +92,7 @@ bool FieldReader::NextNumber(double* value, bool* isNumber) {
   *value = 0;
   if (isNumber) *isNumber = false;
   SkipToFieldStart();
-  if (pos_ >= text_.size()) return false;
+  if (!More()) return false;
   if (text_[pos_] == '"') {
     std::string_view quoted = ReadQuoted();
     *value = NumericValue(quoted);
@@ -76,10 +100,10 @@ bool FieldReader::NextNumber(double* value, bool* isNumber) {
     return true;
   }
   size_t start = pos_;
-  while (pos_ < text_.size() && text_[pos_] != ' ' && !IsTerminator(text_[pos_])) ++pos_;
+  while (More() && text_[pos_] != ' ' && !IsTerminator(text_[pos_])) ++pos_;
   *value = NumericValue(text_.substr(start, pos_ - start));
   if (isNumber) *isNumber = BeginsWithNumber(text_.substr(start, pos_ - start));
-  while (pos_ < text_.size() && text_[pos_] == ' ') ++pos_;
+  while (More() && text_[pos_] == ' ') ++pos_;
   SkipTerminator();
   return true;
 }
@@ -91,8 +115,8 @@ size_t FieldReader::NextFieldOffset() {
 
 bool FieldReader::AtEnd() const {
   size_t i = pos_;
-  while (i < text_.size() && (text_[i] == ' ' || IsLineEnd(text_[i]))) ++i;
-  return i >= text_.size();
+  while (i < end_ && (text_[i] == ' ' || IsLineEnd(text_[i]))) ++i;
+  return i >= end_ || text_[i] == kEndOfFile;
 }
 
 }  // namespace spelstak

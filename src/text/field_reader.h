@@ -9,9 +9,10 @@
 // or line end, which is consumed; trailing blanks are kept. "a,,b" holds
 // three fields, the middle one empty.
 //
-// Only the part of a file DataFileText gives is read: a UTF-8 byte-order mark
-// that a sysop's editor put in front is passed over, and a DOS end-of-file
-// mark (Ctrl-Z) ends the text, so neither becomes part of a field.
+// A UTF-8 byte-order mark that a sysop's editor put in front is passed over,
+// and a DOS end-of-file mark (Ctrl-Z) ends the text, so neither becomes part
+// of a field; a Ctrl-Z between a field's double quotes, where the writer puts
+// one a field holds, is part of the field.
 #pragma once
 
 #include <string>
@@ -20,13 +21,13 @@
 namespace spelstak {
 
 // The readable part of a data file's bytes: after a leading UTF-8 byte-order
-// mark, up to the first Ctrl-Z (byte 26), which no field the door writes holds.
+// mark, up to the Ctrl-Z (byte 26) that ends the text, if any.
 std::string_view DataFileText(std::string_view file);
 
 class FieldReader {
  public:
   // The reader keeps a view: `text` must outlive it.
-  explicit FieldReader(std::string_view text) : text_(DataFileText(text)) {}
+  explicit FieldReader(std::string_view text);
 
   // Reads the next text field into *field. False (and *field empty) when
   // nothing but blanks and line ends is left: reading past the end of the
@@ -54,7 +55,12 @@ class FieldReader {
   // True when no field is left (the next read would return false).
   bool AtEnd() const;
 
+  // The text read so far, up to the end-of-file mark once one was met.
+  std::string_view ReadPart() const { return text_.substr(0, end_); }
+
  private:
+  // Whether a byte is left at the reading position; a Ctrl-Z there ends the text.
+  bool More();
   void SkipToFieldStart();
   // Consumes one comma or line end at the reading position, if there is one.
   void SkipTerminator();
@@ -64,6 +70,7 @@ class FieldReader {
 
   std::string_view text_;
   size_t pos_ = 0;
+  size_t end_ = 0;  // where the text ends: its size, or the end-of-file mark met
 };
 
 }  // namespace spelstak

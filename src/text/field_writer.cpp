@@ -5,17 +5,19 @@ namespace spelstak {
 bool NeedsQuotes(std::string_view text) {
   size_t first = text.find_first_not_of(' ');
   if (first != std::string_view::npos && text[first] == '"') return true;
-  return text.find_first_of(",\r\n") != std::string_view::npos;
+  return text.find_first_of(",\r\n\x1A") != std::string_view::npos;
 }
 
-std::string FieldText(std::string_view text, bool endsLine) {
+std::string FieldText(std::string_view text, bool endsLine, bool startsFile) {
   std::string field;
-  AppendFieldText(&field, text, endsLine);
+  AppendFieldText(&field, text, endsLine, startsFile);
   return field;
 }
 
-void AppendFieldText(std::string* out, std::string_view text, bool endsLine) {
-  if (!NeedsQuotes(text) && !(endsLine && text.empty())) {
+void AppendFieldText(std::string* out, std::string_view text, bool endsLine, bool startsFile) {
+  const bool blank = text.find_first_not_of(' ') == std::string_view::npos;
+  const bool byteOrderMark = text.substr(0, 3) == "\xEF\xBB\xBF";
+  if (!NeedsQuotes(text) && !(endsLine && blank) && !(startsFile && byteOrderMark)) {
     out->append(text);
     return;
   }

@@ -83,4 +83,10 @@ double NumericValue(std::string_view text) {
   return negative ? -value : value;
 }
 
+long ClampedWhole(double value, long low, long high) {
+  if (!(value > static_cast<double>(low))) return low;
+  if (value >= static_cast<double>(high)) return high;
+  return static_cast<long>(std::floor(value));
+}
+
 }  // namespace spelstak

@@ -20,4 +20,9 @@ double NumericValue(std::string_view text);
 // that a NumericValue of 0 can be told from no number.
 bool BeginsWithNumber(std::string_view text);
 
+// The whole part of `value` held within [low, high] (NaN gives `low`): the
+// one way a number read from a file becomes an integer, so that a value no
+// integer holds (1e39) is never converted.
+long ClampedWhole(double value, long low, long high);
+
 }  // namespace spelstak

@@ -54,10 +54,13 @@ TEST(LedgerCalls, FirstCallSeedsQuitsAndComesBack) {
   EXPECT_EQ(m.files.files["SPELSTAK.PLY"], seeded);
 
   // The third call of the day is turned away before anything is saved.
-  m.files.files["SPELSTAK.PLY"] = seeded + "stray bytes that a save would drop\r\n";
+  // (Rows out of order, which a save would sort.)
+  std::string unsorted = seeded;
+  unsorted.replace(unsorted.find("Jane Doe,     2500"), 18, "Jane Doe,     2600");
+  m.files.files["SPELSTAK.PLY"] = unsorted;
   ASSERT_EQ(RunCallOf(m, ""), 0);
   EXPECT_NE(m.serial.sent.find("Sorry you can only play this door 2 time(s) a day!!"), std::string::npos);
-  EXPECT_EQ(m.files.files["SPELSTAK.PLY"], seeded + "stray bytes that a save would drop\r\n");
+  EXPECT_EQ(m.files.files["SPELSTAK.PLY"], unsorted);
 }
 
 TEST(LedgerCalls, ForcedEndBeforeTheLookupLeavesTheCallersRow) {

@@ -148,6 +148,42 @@ TEST(OpenCall, RemoteCallsAndTheirPorts) {
   }
 }
 
+// A speed no integer holds (clang's sanitizer flags converting 1e39) is held
+// at the fastest line: no speed the port knows, so it keeps its own.
+TEST(OpenCall, SpeedsPastAnyLineAreHeldInRange) {
+  const struct {
+    std::string baud;
+    long opened;
+  } cases[] = {{"1e39", 4000000}, {"-1e39", 0}, {"99999999999", 4000000}, {"2400.9", 2400}, {"x", 0}};
+  for (const auto& c : cases) {
+    Settings s(Config("SPITFIRE"));
+    s.Drop(c.baud, "1", "30", "TRUE");
+    ReadDoorConfig(s.call);
+    OpenCall(s.call);
+    EXPECT_EQ(s.m.serial.baud, c.opened) << c.baud;
+  }
+}
+
+// Control bytes in the caller's name would reach other callers' terminals
+// through the standings and bulletins: they are dropped as the name is read.
+TEST(ReadDropFile, ControlBytesLeaveTheCallersName) {
+  const struct {
+    std::string line, name;
+  } cases[] = {
+      {"Jane\x1b]52;c;ZWNobw==\x07 Doe", "Jane]52;c;ZWNobw== Doe"},
+      {"\x1b[2J\x1b]0;title\x07" "Bob", "[2J]0;titleBob"},
+      {"\t\x01 Al \x7f", "Al"},
+      {"J\xe9r\xf4me", "J\xe9r\xf4me"},  // CP437 letters stay
+  };
+  for (const auto& c : cases) {
+    Settings s(Config("SPITFIRE"));
+    s.m.files.files["/bbs/DROP.SYS"] = Lines({"x", c.line, "", "", "2400", "1", "30", "", "", "TRUE", "10"});
+    ReadDoorConfig(s.call);
+    ReadDropFile(s.call);
+    EXPECT_EQ(s.call.cs.callTable.userName(), c.name) << Escaped(c.line);
+  }
+}
+
 TEST(CheckBbsType, MinutesAllowedAreTheSmaller) {
   struct Case {
     std::string max, left, allowed;

@@ -46,6 +46,40 @@ TEST_F(WordListTest, BadFilesGoToTheTrap) {
   File() = " 0 \r\n";
   EXPECT_EQ(ErrorOnLoad(), 0);
   EXPECT_EQ(t.call.game.wordList.count, 0);
+  // Records after the count would be lost at the next rewrite.
+  for (const char* damaged : {" 1 \r\n0,ONE,A\r\n0,TWO,B\r\n", " 0 \r\n0,ONE,A\r\n", "-3\r\n0,ONE,A\r\n"}) {
+    File() = damaged;
+    EXPECT_EQ(ErrorOnLoad(), kErrPastEndOfFile) << damaged;
+  }
+}
+
+// Another node's game (or a hand edit) left a count short of the records: a
+// change stops with error 62 and leaves every record in the file.
+TEST_F(WordListTest, AShortCountIsNeverRewritten) {
+  File() = " 2 \r\n0,ONE,A\r\n0,TWO,B\r\n";
+  LoadWordList(t.call);
+  const std::string damaged = " 1 \r\n0,ONE,A\r\n0,TWO,B\r\n";
+  File() = damaged;
+  try {
+    AppendWord(t.call, "THREE", "Jane Doe");
+    ADD_FAILURE() << "no error";
+  } catch (const DoorError& e) {
+    EXPECT_EQ(e.number, kErrPastEndOfFile);
+  }
+  EXPECT_EQ(File(), damaged);
+  EXPECT_EQ(t.machine.files.locksHeld, 0);
+}
+
+// A hand-edited added-by of blanks only ends its line: a rewrite keeps it
+// quoted, so the next record still reads.
+TEST_F(WordListTest, ABlankAddedByIsWrittenBackSoItReadsBack) {
+  File() = " 2 \r\n0,APPLE,\"   \"\r\n0,MELON,B\r\n";
+  LoadWordList(t.call);
+  AdjustWordScore(t.call, "MELON", +1);
+  EXPECT_EQ(File(), " 2 \r\n0,APPLE,\"   \"\r\n 1,MELON,B\r\n");
+  EXPECT_EQ(ErrorOnLoad(), 0);
+  EXPECT_EQ(t.call.game.wordList.records[1].addedBy, "   ");
+  EXPECT_EQ(t.call.game.wordList.records[2].word, "MELON");
 }
 
 TEST_F(WordListTest, ScoreChangesRewriteTheLastRecordOfTheWord) {

@@ -85,12 +85,23 @@ TEST(PlayersFile, ReadingRunsPastTheEndWhenTheCountIsTooLarge) {
   EXPECT_DOOR_ERROR(LoadPlayersAtStartUp(t.call), kErrPastEndOfFile);
 }
 
+// A date field of blanks only (edited by hand) ends its line: written bare it
+// would take the next line's name, so it is written back quoted.
+TEST(PlayersFile, ABlankDateIsWrittenBackSoItReadsBack) {
+  const std::string file = " 2 \r\nBest,0,\"   \"\r\nChamp,0,x\r\nAl,5,\"  \"\r\nBo,4,12-01-2026\r\n";
+  const std::string text = PlayersFileText(ParsePlayersFile(file));
+  EXPECT_EQ(text.substr(5, 35), "Best,         0,            \"   \"\r\n") << Escaped(text);
+  PlayerTable back = ParsePlayersFile(text);
+  EXPECT_EQ(back.BestEver.date, "   ");
+  EXPECT_EQ(back.rows[1], (PlayerRecord{"Al", "5", "  "}));
+  EXPECT_EQ(back.rows[2].name, "Bo");
+}
+
 TEST(PlayersFile, ReadBackDropsTheMoneysLeadingBlankAndTakesEveryRow) {
   PlayerTable t = ParsePlayersFile(
       " 2 \r\nPosition Open,              0,            12-01-2026\r\n"
       "Position Open,              0,            12-01-2026\r\n"
-      "Ten Chars!,    2500,        12-24-2026\r\nSysop,        2500,         12-24-2026\r\n"
-      "Beyond The Count, 5, 12-24-2026\r\n");
+      "Ten Chars!,    2500,        12-24-2026\r\nSysop,        2500,         12-24-2026\r\n");
   ASSERT_EQ(t.PlayerCount, 2);
   EXPECT_EQ(t.rows[1], (PlayerRecord{"Ten Chars!", "2500", kToday}));
   EXPECT_EQ(t.rows[2].name, "Sysop");
@@ -157,6 +168,49 @@ struct SaveFixture {
 };
 
 const std::string kTwoPlayers = PlayersFileText(TableOf({{"Sysop", "2500", kToday}, {"Al", "900", kToday}}));
+
+// A count that does not match the rows after it (damaged by hand or by a
+// crash) is a damaged file: the start-up and a save both stop with error 62
+// and leave it as it is, where seeding or a rewrite would lose the rows.
+// Seeding stays for a count below 1 with no player row after the honours.
+TEST(PlayersFile, ACountThatDoesNotMatchItsRowsLeavesTheFileAsItIs) {
+  const std::string honours = "Best,  9000,  01-02-2025\r\nChamp,  8000,  11-30-2026\r\n";
+  const std::string rows = "Al,  500,  12-01-2026\r\nBo,  400,  12-01-2026\r\n";
+  const struct {
+    std::string count;
+    bool withRows;
+    bool seeded;
+  } cases[] = {
+      {" 0 ", true, false},  {"-4", true, false}, {std::string("\0\0\0", 3), true, false},
+      {" 1 ", true, false},  {"", true, false},   {" 0 ", false, true},
+      {"-1", false, true},
+  };
+  for (const auto& c : cases) {
+    const std::string file = c.count + "\r\n" + honours + (c.withRows ? rows : "");
+    TestCall t;
+    t.machine.files.files["SPELSTAK.PLY"] = file;
+    int error = 0;
+    try {
+      LoadPlayersAtStartUp(t.call);
+    } catch (const DoorError& e) {
+      error = e.number;
+    }
+    EXPECT_EQ(error, c.seeded ? 0 : kErrPastEndOfFile) << Escaped(file);
+    EXPECT_EQ(t.machine.files.files["SPELSTAK.PLY"] == file, !c.seeded) << Escaped(file);
+    EXPECT_EQ(t.machine.files.locksHeld, 0);
+  }
+  // A save re-reads under the same rule: a short count is never rewritten.
+  SaveFixture f(" 2 \r\n" + honours + rows);
+  f.Caller("700", false);
+  f.t.machine.files.files["SPELSTAK.PLY"] = " 1 \r\n" + honours + rows;
+  try {
+    SavePlayer(f.t.call);
+    ADD_FAILURE() << "no error";
+  } catch (const DoorError& e) {
+    EXPECT_EQ(e.number, kErrPastEndOfFile);
+  }
+  EXPECT_EQ(f.t.machine.files.files["SPELSTAK.PLY"], " 1 \r\n" + honours + rows);
+}
 
 TEST(SavePlayer, NewPlayerJoinsTheFileAsOtherNodesLeftIt) {
   SaveFixture f(kTwoPlayers);

@@ -59,7 +59,11 @@ TEST(MonthlyTest, ComparesMonthNumbersOnly) {
       {"03-01-2027", {"11-20-2026", "02-28-2027"}, true},   // ...but another row may
       {"12-24-2026", {"12-01-2025"}, false},               // the year is not compared
       {"02-01-2027", {}, false},
-      {"02-01-2027", {"garbage"}, true},  // a date that is no number is month 0
+      // A date that is not a date (blank, letters, no month 1-12) never fires,
+      // where taking it as month 0 would wipe every row.
+      {"02-01-2027", {"garbage"}, false},
+      {"02-01-2027", {"", "  ", "00-00-0000", "13-01-2027"}, false},
+      {"12-24-2026", {"garbage", "11-30-2026"}, true},
   };
   for (const auto& c : cases) {
     std::vector<PlayerRecord> rows;

@@ -44,7 +44,9 @@ TEST(FieldReader, FieldTable) {
       {"\xEF\xBB\xBF 2 \r\nA,B\r\n", {"2 ", "A", "B"}},
       {"A,B\r\n\x1A", {"A", "B"}},
       {"A,B\x1A,C\r\nD\r\n", {"A", "B"}},
-      {"\"open\x1A\",x", {"open"}},
+      // Between closed quotes a Ctrl-Z is the field's own (the writer quotes it).
+      {"\"open\x1A\",x", {"open\x1A", "x"}},
+      {"\"unclosed\x1A\r\n", {"unclosed"}},
       {"A\xEF\xBB\xBF", {"A\xEF\xBB\xBF"}},  // only a leading mark is one
   };
   for (const Case& c : cases) EXPECT_EQ(AllFields(c.text), c.fields) << '"' << c.text << '"';

@@ -9,13 +9,15 @@ namespace {
 
 // Each text written as a field, then a second field behind it, read back with
 // the field reader: the written form, and what the reader gives back (a
-// quoted field loses its double quotes, a bare one its leading blanks).
+// quoted field loses its double quotes, a bare one its leading blanks). The
+// first field stands at the start of the file.
 TEST(FieldText, WrittenFieldsReadBackAndNeverShiftTheNextField) {
   const struct {
     std::string text;
     bool endsLine;
     std::string onDisk;
     std::string readBack;
+    bool startsFile = false;
   } cases[] = {
       {"Jane Doe", false, "Jane Doe", "Jane Doe"},
       {" 2500", false, " 2500", "2500"},
@@ -27,13 +29,23 @@ TEST(FieldText, WrittenFieldsReadBackAndNeverShiftTheNextField) {
       {"Doe, \"JD\"", true, "\"Doe, JD\"", "Doe, JD"},
       {"", false, "", ""},
       {"", true, "\"\"", ""},
+      // Blanks alone ending a line would take the next line's field.
+      {"   ", true, "\"   \"", "   "},
+      {"   ", false, "   ", ""},
+      // A Ctrl-Z would end the text; a byte-order mark in front be passed over.
+      {"a\x1A" "b", false, "\"a\x1A" "b\"", "a\x1A" "b"},
+      {"\xEF\xBB\xBFX", true, "\"\xEF\xBB\xBFX\"", "\xEF\xBB\xBFX", true},
+      {"\xEF\xBB\xBFX", false, "\xEF\xBB\xBFX", "\xEF\xBB\xBFX"},
   };
   for (const auto& c : cases) {
-    std::string field = FieldText(c.text, c.endsLine);
+    std::string field = FieldText(c.text, c.endsLine, c.startsFile);
     EXPECT_EQ(field, c.onDisk) << c.text;
-    std::string file = field + (c.endsLine ? "\r\n" : ",") + "next\r\n";
+    std::string file = (c.startsFile ? "" : "first,") + field + (c.endsLine ? "\r\n" : ",") + "next\r\n";
     FieldReader reader(file);
     std::string first, second;
+    if (!c.startsFile) {
+      ASSERT_TRUE(reader.NextField(&first) && first == "first") << c.text;
+    }
     ASSERT_TRUE(reader.NextField(&first)) << c.text;
     ASSERT_TRUE(reader.NextField(&second)) << c.text;
     EXPECT_EQ(first, c.readBack) << c.text;
