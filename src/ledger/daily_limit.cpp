@@ -35,14 +35,17 @@ void CheckDailyLimit(LedgerCall& call) {
       std::string field;
       while (reader.NextField(&field))
         if (field == caller) ++ledger.PlaysToday;
-      std::string_view kept = DataFileText(text);
-      if (kept.size() == text.size() && (kept.back() == '\n' || kept.back() == '\r')) {
+      std::string_view kept = reader.ReadPart();
+      if (kept.size() == text.size() && (kept.back() == '\n' || kept.back() == '\r') &&
+          !reader.EndedInOpenQuote()) {
         AppendDataFile(call, dayFile, play);
       } else {
-        // An edited file without its last line end, or with an end-of-file
-        // mark, is rewritten: an append would run into its last name or land
-        // after the mark, where no reader sees it.
+        // An edited file without its last line end, with an end-of-file mark
+        // or with a stray double quote is rewritten: an append would run into
+        // its last name, land after the mark, where no reader sees it, or
+        // inside the open quote, where no play is counted.
         std::string whole(kept);
+        if (reader.EndedInOpenQuote()) whole += '"';
         if (whole.back() != '\n' && whole.back() != '\r') whole += "\r\n";
         ReplaceDataFile(call, dayFile, whole + play);
       }

@@ -21,15 +21,6 @@ std::string_view AfterByteOrderMark(std::string_view file) {
 
 }  // namespace
 
-std::string_view DataFileText(std::string_view file) {
-  // Where the text ends depends on the quotes: read it through.
-  FieldReader reader(file);
-  std::string field;
-  while (reader.NextField(&field)) {
-  }
-  return reader.ReadPart();
-}
-
 FieldReader::FieldReader(std::string_view text) : text_(AfterByteOrderMark(text)), end_(text_.size()) {}
 
 bool FieldReader::More() {
@@ -59,6 +50,7 @@ std::string_view FieldReader::ReadQuoted() {
     // No closing quote: the field runs to the end of the text.
     end_ = std::min(end_, text_.find(kEndOfFile, pos_));
     close = end_;
+    endedInOpenQuote_ = true;
   }
   std::string_view field = text_.substr(pos_, close - pos_);
   pos_ = close;

@@ -20,10 +20,6 @@
 
 namespace spelstak {
 
-// The readable part of a data file's bytes: after a leading UTF-8 byte-order
-// mark, up to the Ctrl-Z (byte 26) that ends the text, if any.
-std::string_view DataFileText(std::string_view file);
-
 class FieldReader {
  public:
   // The reader keeps a view: `text` must outlive it.
@@ -55,8 +51,11 @@ class FieldReader {
   // True when no field is left (the next read would return false).
   bool AtEnd() const;
 
-  // The text read so far, up to the end-of-file mark once one was met.
+  // The text read so far: after a leading byte-order mark, up to the
+  // end-of-file mark once one was met.
   std::string_view ReadPart() const { return text_.substr(0, end_); }
+  // Whether the text ended inside a quoted field (a stray double quote).
+  bool EndedInOpenQuote() const { return endedInOpenQuote_; }
 
  private:
   // Whether a byte is left at the reading position; a Ctrl-Z there ends the text.
@@ -71,6 +70,7 @@ class FieldReader {
   std::string_view text_;
   size_t pos_ = 0;
   size_t end_ = 0;  // where the text ends: its size, or the end-of-file mark met
+  bool endedInOpenQuote_ = false;
 };
 
 }  // namespace spelstak

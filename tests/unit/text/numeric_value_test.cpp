@@ -4,6 +4,7 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "text/number_text.h"
@@ -49,6 +50,8 @@ TEST(NumericValue, IgnoresLocale) {
     EXPECT_EQ(NumberText(12345678), " 1.234568E+07");
   }
   std::setlocale(LC_NUMERIC, saved.c_str());
+  // CI installs one and says so: there the test must run, never be skipped.
+  if (!tried && std::getenv("SPELSTAK_NEED_COMMA_LOCALE") != nullptr) FAIL() << "no comma-decimal locale";
   if (!tried) GTEST_SKIP() << "no locale with a comma decimal mark installed";
 }
 

@@ -1,0 +1,58 @@
+#include "fuzz_machine.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "door/door_error.h"
+#include "game/word_list.h"
+#include "ledger/players_file.h"
+
+namespace spelstak::fuzz {
+
+std::string ConfigText(const std::string& limit) {
+  return std::string("x\r\nSPITFIRE\r\nFuzz Board\r\njohn\r\nsmith\r\n") + kDropName +
+         "\r\n60\r\nBULL.ANS\r\nBULL.TXT\r\n" + limit + "\r\n";
+}
+
+std::string DropText(const std::string& userName, bool ansi) {
+  return "x\r\n" + userName + "\r\n\r\n\r\n2400\r\n1\r\n30\r\n\r\n\r\n" + (ansi ? "TRUE" : "FALSE") +
+         "\r\n10\r\n";
+}
+
+void LayOutFiles(FakeMachine& m) {
+  m.files.files[kConfigName] = ConfigText();
+  m.files.files["SPELSTAK.cfg"] = ConfigText();
+  m.files.files[kDropName] = DropText();
+  m.files.files["SPELSTAK.dat"] = " 3 \r\n0,LANTERN,John Smith\r\n 1,HARBOUR,Sysop\r\n-1,PILGRIM,Sysop\r\n";
+  m.files.files["SPELSTAK.INS"] = "How to play.\r\nGuess the letters.\r\n";
+}
+
+void HangUpAtFirstWait(FakeMachine& m) {
+  m.clock.onWait = [&m](FakeClock&) {
+    m.console.hangup = true;
+    m.serial.carrier = false;
+  };
+}
+
+void Fail(const std::string& what, std::string_view detail) {
+  std::fprintf(stderr, "%s: %s\n", what.c_str(), Escaped(std::string(detail)).c_str());
+  std::abort();
+}
+
+void CheckDataFilesRead(FakeMachine& m) {
+  if (m.files.locksHeld != 0) Fail("a lock is still held after the call");
+  auto players = m.files.files.find("SPELSTAK.PLY");
+  if (players != m.files.files.end()) {
+    try {
+      ParsePlayersFile(players->second);
+    } catch (const DoorError& e) {
+      Fail("the players file left behind does not read (error " + std::to_string(e.number) + ")",
+           players->second);
+    }
+  }
+  WordList list;
+  const std::string& words = m.files.files["SPELSTAK.dat"];
+  if (!ParseWordsFile(words, &list)) Fail("the words file left behind does not read", words);
+}
+
+}  // namespace spelstak::fuzz
