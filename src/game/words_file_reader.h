@@ -27,6 +27,9 @@ class WordsFileReader {
   // The same, the three fields as views of the text's own bytes.
   bool ReadRecordViews(std::string_view fields[3], int* fieldsLeft = nullptr);
 
+  // True when no field is left after what was read.
+  bool AtEnd() const { return reader_.AtEnd(); }
+
   // The line (1 = the count line) where the last count or record read
   // starts, and where the last of its fields starts.
   int FirstLine() const { return firstLine_; }
