@@ -12,16 +12,14 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace spelstak;
   WordList list;
-  if (!ParseWordsFile(std::string_view(reinterpret_cast<const char*>(data), size), &list)) return 0;
+  if (!ParseWordsFile(std::string(reinterpret_cast<const char*>(data), size), &list)) return 0;
   std::string text = WordsFileText(list);
   WordList again;
   if (!ParseWordsFile(text, &again)) fuzz::Fail("the words file the door wrote does not read", text);
   if (again.count != list.count) fuzz::Fail("words were lost on the way through the file", text);
   for (int i = 1; i <= list.count; ++i) {
-    const WordRecord& was = list.records[i];
-    const WordRecord& now = again.records[i];
-    if (!fuzz::SameField(was.score, now.score) || !fuzz::SameField(was.word, now.word) ||
-        !fuzz::SameField(was.addedBy, now.addedBy))
+    if (!fuzz::SameField(list.Score(i), again.Score(i)) || !fuzz::SameField(list.Word(i), again.Word(i)) ||
+        !fuzz::SameField(list.AddedBy(i), again.AddedBy(i)))
       fuzz::Fail("a record changed on its way through the file", text);
   }
   return 0;

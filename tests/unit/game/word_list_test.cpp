@@ -78,8 +78,8 @@ TEST_F(WordListTest, ABlankAddedByIsWrittenBackSoItReadsBack) {
   AdjustWordScore(t.call, "MELON", +1);
   EXPECT_EQ(File(), " 2 \r\n0,APPLE,\"   \"\r\n 1,MELON,B\r\n");
   EXPECT_EQ(ErrorOnLoad(), 0);
-  EXPECT_EQ(t.call.game.wordList.records[1].addedBy, "   ");
-  EXPECT_EQ(t.call.game.wordList.records[2].word, "MELON");
+  EXPECT_EQ(t.call.game.wordList.AddedBy(1), "   ");
+  EXPECT_EQ(t.call.game.wordList.Word(2), "MELON");
 }
 
 TEST_F(WordListTest, ScoreChangesRewriteTheLastRecordOfTheWord) {
