@@ -45,7 +45,9 @@ ask_name() {
 
 ask_name || exit 0
 
-# The first node nobody holds; its lock is held (descriptor 9) until the door ends.
+# The first node nobody holds; its lock (descriptor 9, which the door
+# inherits) is held until the door ends, even when a hang-up ends this script
+# first.
 mkdir -p "$data/nodes" || exit 1
 node=
 for ((n = 1; n <= node_count; n++)); do
@@ -74,7 +76,7 @@ printf '%s\r\n' "" "$name" "" "" 38400 1 "$call_minutes" "" "" "$ansi" "$securit
 
 # The door's error details go to the node's log, not to the caller.
 cd "$data" || exit 1
-SPELSTAK_COM1=stdio "$door" "$node_dir/NODE.CFG" 2>>"$node_dir/door-errors.log" 9>&-
+SPELSTAK_COM1=stdio "$door" "$node_dir/NODE.CFG" 2>>"$node_dir/door-errors.log"
 status=$?
 # telnetd closes the connection as soon as this ends, dropping whatever the
 # door wrote that it has not yet sent on: give it a moment to send the

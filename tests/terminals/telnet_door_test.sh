@@ -4,7 +4,7 @@
 # wrapper in place of login. The Debian telnet client in tmux is the caller:
 # he gives his name, sees the welcome screen from the top with every key
 # echoed once, reaches the menu and quits; the wrapper made node 1's files and
-# the player is saved.
+# the player is saved. A second caller at the same time is put on node 2.
 # Usage: telnet_door_test.sh DOOR SOURCE_DIR
 . "$(dirname "$0")/terminal_lib.sh"
 skip_without tmux telnet systemd-socket-activate
@@ -38,6 +38,13 @@ keys caller Enter
 wait_for caller "Name ------------=> Jane Doe"
 keys caller Enter
 wait_for caller "What will it be?"
+# A second caller meanwhile gets the next node.
+new_window second "telnet 127.0.0.1 $port"
+wait_for second "Your name:"
+keys second "Al Plain" Enter
+wait_for second "Press [Enter] to continue..."
+grep -qF "Al Plain" "$data/nodes/node2/DROP.SYS" || fail "the second caller is not on node 2"
+
 keys caller Q
 wait_for caller "What will it be? Q"
 screen_of caller | grep -qF "What will it be? QQ" && fail "the echo is doubled"
