@@ -27,16 +27,16 @@ std::string NumberText(double value) {
   auto result = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific,
                               kDigits - 1);
   std::string text(buf, result.ptr);
-  size_t e_at = text.find('e');
-  int exponent = std::atoi(text.c_str() + e_at + 1);
-  std::string digits = text.substr(0, 1) + text.substr(2, e_at - 2);
+  size_t exponentAt = text.find('e');
+  int exponent = std::atoi(text.c_str() + exponentAt + 1);
+  std::string digits = text.substr(0, 1) + text.substr(2, exponentAt - 2);
   while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
   int count = static_cast<int>(digits.size());
 
   // Digits the fixed form takes: those before the point, or the zeros after
   // the point ahead of the first significant digit plus the digits.
-  int fixed_width = exponent >= 0 ? std::max(exponent + 1, count) : -exponent - 1 + count;
-  if (fixed_width <= kDigits) {
+  int fixedWidth = exponent >= 0 ? std::max(exponent + 1, count) : -exponent - 1 + count;
+  if (fixedWidth <= kDigits) {
     if (exponent >= 0) {
       if (count <= exponent + 1) return sign + digits + std::string(exponent + 1 - count, '0');
       return sign + digits.substr(0, exponent + 1) + "." + digits.substr(exponent + 1);
@@ -46,9 +46,9 @@ std::string NumberText(double value) {
 
   std::string mantissa = digits.substr(0, 1);
   if (count > 1) mantissa += "." + digits.substr(1);
-  char exp_text[16];
-  std::snprintf(exp_text, sizeof exp_text, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
-  return sign + mantissa + exp_text;
+  char exponentText[16];
+  std::snprintf(exponentText, sizeof exponentText, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+  return sign + mantissa + exponentText;
 }
 
 }  // namespace spelstak

@@ -15,17 +15,17 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // its exponent. `number` is digits, an optional point, optional "e" part.
 bool TooLarge(const std::string& number) {
   long magnitude = 0;  // decimal place of the first significant digit
-  bool seen_point = false, seen_digit = false;
+  bool seenPoint = false, seenDigit = false;
   size_t i = 0;
   for (; i < number.size() && number[i] != 'e'; ++i) {
     if (number[i] == '.') {
-      seen_point = true;
-    } else if (!seen_digit && number[i] == '0') {
-      if (seen_point) --magnitude;
+      seenPoint = true;
+    } else if (!seenDigit && number[i] == '0') {
+      if (seenPoint) --magnitude;
     } else {
-      if (!seen_digit && seen_point) --magnitude;
-      if (!seen_point && seen_digit) ++magnitude;
-      seen_digit = true;
+      if (!seenDigit && seenPoint) --magnitude;
+      if (!seenPoint && seenDigit) ++magnitude;
+      seenDigit = true;
     }
   }
   long exponent = 0;
