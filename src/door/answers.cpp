@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <functional>
+#include <string>
 
 #include "door/caller_line.h"
 #include "door/hot_keys.h"
@@ -32,7 +33,7 @@ void WaitForKey(DoorCall& call) {
 }
 
 [[noreturn]] void IdleTimeOut(DoorCall& call) {
-  ShowWhiteLine(call, std::string());
+  ShowWhiteLine(call, "");
   ShowWhiteLine(call, std::string("You have not input anything in ") + kIdleLimit + " minutes!!");
   ShowWhiteLine(call, "You are now being returned to the BBS.");
   AbortCall(call, EndReason::kIdleTimeOut);
@@ -40,7 +41,7 @@ void WaitForKey(DoorCall& call) {
 
 void FinishAnswer(DoorCall& call) {
   AnswerState& a = call.answers;
-  ShowWhiteLine(call, std::string());
+  ShowWhiteLine(call, "");
   a.idleWarningShown = false;
   size_t semi = a.answerText.find(';');
   if (semi != std::string::npos) {
@@ -65,14 +66,15 @@ void AbortCall(DoorCall& call, EndReason reason) {
   throw CallEnds{reason};
 }
 
-void ReadAnswer(DoorCall& call) {
+void ReadAnswer(DoorCall& call, std::string_view prompt) {
   CallState& cs = call.cs;
   AnswerState& a = call.answers;
   Clock& clock = call.platform.clock;
   if (cs.callEnding) return;
 
   Check(call.hooks.showMinutesTag);
-  ShowWhite(call, cs.outText + " ");
+  ShowWhite(call, std::string(prompt) + " ");
+  a.promptShownAgain = prompt;
   a.answerText.clear();
   cs.lineCount = 0;
   double now = clock.Now();
@@ -85,7 +87,8 @@ void ReadAnswer(DoorCall& call) {
     if (clock.Now() > a.idleWarningTime && !a.idleWarningShown) {
       ShowIdleWarning(call, "You have not input anything in ");
       a.idleWarningShown = true;
-      ShowWhiteLine(call, cs.outText);
+      ShowWhiteLine(call, a.promptShownAgain);
+      a.promptShownAgain.clear();
     }
 
     std::string key;
@@ -113,8 +116,8 @@ void ReadAnswer(DoorCall& call) {
         EraseLastChar(call);
       }
     } else if (key.size() == 1 && static_cast<unsigned char>(key[0]) >= 32) {
-      cs.outText = key;
-      ShowWhite(call, cs.outText);
+      ShowWhite(call, key);
+      a.promptShownAgain.clear();
       if (a.answerText.size() < kMaxAnswer) {
         a.answerText += key;
         Check(call.hooks.checkCarrier);
@@ -124,15 +127,14 @@ void ReadAnswer(DoorCall& call) {
   }
 }
 
-void EndLine(DoorCall& call) {
+void EndLine(DoorCall& call, std::string_view text) {
   CallState& cs = call.cs;
   if (cs.callEnding) return;
   Check(call.hooks.checkTimeLimit);
   UpdateTimeLeft(call);
   Check(call.hooks.checkCarrier);
-  ShowWhiteLine(call, cs.outText);
-  // The sysop's keys once the line is out: a chat's continue pause would
-  // otherwise drop the line's last piece, still waiting in outText.
+  ShowWhiteLine(call, text);
+  // The sysop's keys once the line is out, so a chat comes after it.
   ServiceHotKeys(call);
   if (++cs.lineCount == 23) PagePause(call);
 }
@@ -143,7 +145,7 @@ void PagePause(DoorCall& call) {
     cs.lineCount = 0;
     return;
   }
-  ShowPressEnter(call, cs.outText);
+  ShowPressEnter(call);
   ReadAnswer(call);
   cs.lineCount = 0;
 }

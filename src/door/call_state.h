@@ -41,16 +41,13 @@ struct CallState {
   CallTable callTable;
   bool localMode = false;  // a local call, or nothing more goes to the caller's line
   bool ansiMode = false;   // the caller has ANSI colour
-  int lineCount = 0;
+  int lineCount = 0;  // lines since the last answer or clear screen: the 23rd brings the page pause
   double endTime = 0;        // clock reading at which the caller's time is used up
   bool timeNearlyUp = false;  // set at 3 minutes left; the minutes tag uses it up
   bool callEnding = false;    // a forced end: answers and pauses return at once
   std::string minutesLeftText;
   std::string title;
   std::string version;
-  std::string outText;
-  std::string ansiCode;
-  std::string lineEnd;
   SerialDeviceMap serialDevices;  // COM port number -> device, from SPELSTAK_COM<n>
 
   // File names the table holds upper-cased, as written before upper-casing,

@@ -13,8 +13,7 @@ void HandleCarrierLoss(DoorCall& call, const std::string& baseName) {
   ClearScreen(call);
   WriteLocal(call, "\r\r\r\r");
   int n = (51 - static_cast<int>(bbsName.size())) / 2;
-  cs.outText = std::string(n >= 1 ? static_cast<size_t>(n) : 0, ' ');
-  ShowWhite(call, cs.outText);
+  ShowWhite(call, std::string(n >= 1 ? static_cast<size_t>(n) : 0, ' '));
   ShowWhiteOnRed(call, "Carrier Dropped - Returning to " + bbsName + "\r");
 
   CivilTime now = call.platform.clock.Wall();

@@ -24,9 +24,8 @@ bool TakeCallerText(DoorCall& call) {
     if (key[0] == kEsc) return took;  // the caller cannot end the chat
     if (call.screen.CursorCol() > kWrapColumn && key == " ") key = "\r";
     if (key == "\r") {
-      ShowWhiteLine(call, std::string());
-      call.cs.lineEnd = "\n\r";
-      ShowCyan(call, key);
+      ShowWhiteLine(call, "");
+      Show(call, Colour::kCyan, key, "\n\r");
       return took;
     }
     if (key == "\b") {
@@ -42,16 +41,16 @@ bool TakeCallerText(DoorCall& call) {
 
 void RunChat(DoorCall& call, std::string key) {
   ScreenModel& screen = call.screen;
-  ShowWhiteLine(call, std::string());
+  ShowWhiteLine(call, "");
   ShowGreen(call, "<Chat Mode Engaged>");
-  ShowWhiteLine(call, std::string());
+  ShowWhiteLine(call, "");
   screen.SetColour(15, 0);
   WriteLocal(call, "Sysop, press ");
   screen.SetColour(14, 0);
   WriteLocal(call, "ESC ");
   screen.SetColour(15, 0);
   WriteLocal(call, "to exit.");
-  ShowWhiteLine(call, std::string());
+  ShowWhiteLine(call, "");
 
   while (key != std::string(1, kEsc)) {
     bool took = TakeCallerText(call);
@@ -71,36 +70,35 @@ void RunChat(DoorCall& call, std::string key) {
     }
     if (key[0] == kEsc) break;
     if (screen.CursorCol() > kWrapColumn && key == " ") key = "\r";
+    std::string_view callerEnd;
     if (key == "\r") {
-      ShowWhiteLine(call, std::string());
-      call.cs.lineEnd = "\n\r";
+      ShowWhiteLine(call, "");
+      callerEnd = "\n\r";
     }
     if (key == "\b") {
       EraseLastChar(call);
       key.clear();
     }
-    ShowWhite(call, key);  // other keys go to the caller as they are
+    Show(call, Colour::kWhite, key, callerEnd);  // other keys go to the caller as they are
   }
 
-  ShowWhiteLine(call, std::string());
+  ShowWhiteLine(call, "");
   ShowGreen(call, "<Chat Mode Ended>");
-  ShowWhiteLine(call, std::string());
+  ShowWhiteLine(call, "");
 }
 
-void ShowSysopRecall(DoorCall& call, std::string& scratch) {
+void ShowSysopRecall(DoorCall& call) {
   const std::string& bbsName = call.cs.callTable.bbsName();
-  ShowWhiteLine(call, std::string());
-  ShowWhiteLine(call, std::string());
+  ShowWhiteLine(call, "");
+  ShowWhiteLine(call, "");
   int n = (37 - static_cast<int>(bbsName.size())) / 2;
-  scratch = std::string(n >= 1 ? static_cast<size_t>(n) : 0, ' ') + "Sysop ";
-  ShowYellow(call, scratch);
+  ShowYellow(call, std::string(n >= 1 ? static_cast<size_t>(n) : 0, ' ') + "Sysop ");
   ShowRed(call, "has requested that you ");
   ShowWhite(call, "return ");
   ShowRed(call, "to ");
-  scratch = bbsName + " . . .";
-  ShowYellow(call, scratch);
-  ShowWhiteLine(call, std::string());
-  ShowWhiteLine(call, std::string());
+  ShowYellow(call, bbsName + " . . .");
+  ShowWhiteLine(call, "");
+  ShowWhiteLine(call, "");
 }
 
 }  // namespace spelstak

@@ -14,7 +14,7 @@ namespace spelstak {
 // `key` is a first sysop key to act on ("" for none).
 void RunChat(DoorCall& call, std::string key);
 // The notice that the sysop is sending the caller back to the BBS; the F10
-// handler closes the door after it. `scratch` is working space.
-void ShowSysopRecall(DoorCall& call, std::string& scratch);
+// handler closes the door after it.
+void ShowSysopRecall(DoorCall& call);
 
 }  // namespace spelstak

@@ -5,18 +5,15 @@
 namespace spelstak {
 
 void ShowClosing(DoorCall& call, const std::string& title) {
-  std::string& out = call.cs.outText;
   ShowCyan(call, "Closing the ");
-  out = title;
-  ShowGreen(call, out);
+  ShowGreen(call, title);
   ShowCyan(call, " DOOR . . .");
-  ShowWhiteLine(call, std::string());
+  ShowWhiteLine(call, "");
   ShowMagenta(call, "Returning to ");
-  out = call.cs.callTable.bbsName() + ".";
-  ShowRed(call, out);
-  ShowWhiteLine(call, std::string());
+  ShowRed(call, call.cs.callTable.bbsName() + ".");
+  ShowWhiteLine(call, "");
   ShowGreen(call, "Please wait for the BBS to reload . . .");
-  ShowWhiteLine(call, std::string());
+  ShowWhiteLine(call, "");
 }
 
 void CloseDoor(DoorCall& call, int exitStatus) {

@@ -27,6 +27,9 @@ struct AnswerState {
   // a chat's continue pause inside an answer restarts them for the outer one.
   double idleWarningTime = 0;
   double idleDeadline = 0;
+  // The prompt the idle warning shows again: the pending answer's, emptied
+  // once a key is echoed or when another answer is asked meanwhile.
+  std::string promptShownAgain;
   std::deque<std::string> localKeys;  // keys typed on the console, not yet used
 };
 

@@ -53,8 +53,7 @@ void OnChatKey(DoorCall& call) {
 }
 
 void OnRecallKey(DoorCall& call) {
-  std::string scratch;
-  ShowSysopRecall(call, scratch);
+  ShowSysopRecall(call);
   CloseDoor(call);
 }
 

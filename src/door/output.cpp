@@ -32,11 +32,20 @@ ColourCodes CodesOf(Colour colour) {
   return {15, 0, "1;37;40m"};
 }
 
-void Coloured(DoorCall& call, Colour colour, std::string& text) {
-  ColourCodes codes = CodesOf(colour);
-  call.screen.SetColour(codes.fg, codes.bg);
-  call.cs.ansiCode = codes.ansi;
-  ShowText(call, text);
+// Writes `text` locally in the current colour and to the caller after ESC
+// `ansiCode` (ANSI callers), with `callerEnd` and the reset.
+void ShowWithCode(DoorCall& call, std::string_view ansiCode, std::string_view text, std::string_view callerEnd) {
+  std::string bytes;
+  if (call.cs.ansiMode) bytes.append("\x1b[").append(ansiCode);
+  bytes.append(text).append(callerEnd);
+  if (call.cs.ansiMode) bytes.append(kReset);
+  // A failed write runs the error trap (in a run), whose own lines reset the
+  // local colour; the text is then shown locally in its colour all the same.
+  int fg = call.screen.Foreground(), bg = call.screen.Background();
+  WriteToCaller(call, bytes);
+  call.screen.SetColour(fg, bg);
+  WriteLocal(call, text);
+  call.screen.SetColour(15, 0);
 }
 
 }  // namespace
@@ -56,36 +65,11 @@ void WriteLocal(DoorCall& call, std::string_view bytes) {
     if (c == 7) call.platform.console.Bell();
 }
 
-void ShowText(DoorCall& call, std::string& text) {
-  CallState& cs = call.cs;
-  std::string code, reset;
-  if (cs.ansiMode) {
-    code = "\x1b[" + cs.ansiCode;
-    reset = kReset;
-  }
-  // A failed write runs the error trap (in a run), whose own lines reset the local
-  // colour; the text is then shown locally in its colour all the same.
-  int fg = call.screen.Foreground(), bg = call.screen.Background();
-  WriteToCaller(call, code + text + cs.lineEnd + reset);
-  call.screen.SetColour(fg, bg);
-  WriteLocal(call, text);
-  cs.lineEnd.clear();
-  cs.ansiCode.clear();
-  text.clear();
-  call.screen.SetColour(15, 0);
+void Show(DoorCall& call, Colour colour, std::string_view text, std::string_view callerEnd) {
+  ColourCodes codes = CodesOf(colour);
+  call.screen.SetColour(codes.fg, codes.bg);
+  ShowWithCode(call, codes.ansi, text, callerEnd);
 }
-
-void ShowWhite(DoorCall& c, std::string& t) { Coloured(c, Colour::kWhite, t); }
-void ShowCyan(DoorCall& c, std::string& t) { Coloured(c, Colour::kCyan, t); }
-void ShowGreen(DoorCall& c, std::string& t) { Coloured(c, Colour::kGreen, t); }
-void ShowYellow(DoorCall& c, std::string& t) { Coloured(c, Colour::kYellow, t); }
-void ShowRed(DoorCall& c, std::string& t) { Coloured(c, Colour::kRed, t); }
-void ShowMagenta(DoorCall& c, std::string& t) { Coloured(c, Colour::kMagenta, t); }
-void ShowBlue(DoorCall& c, std::string& t) { Coloured(c, Colour::kBlue, t); }
-void ShowCyanOnBlue(DoorCall& c, std::string& t) { Coloured(c, Colour::kCyanOnBlue, t); }
-void ShowYellowOnBlue(DoorCall& c, std::string& t) { Coloured(c, Colour::kYellowOnBlue, t); }
-void ShowWhiteOnBlue(DoorCall& c, std::string& t) { Coloured(c, Colour::kWhiteOnBlue, t); }
-void ShowWhiteOnRed(DoorCall& c, std::string& t) { Coloured(c, Colour::kWhiteOnRed, t); }
 
 void ShowLocalOnly(DoorCall& call, Colour colour, std::string_view text) {
   ColourCodes codes = CodesOf(colour);
@@ -95,28 +79,23 @@ void ShowLocalOnly(DoorCall& call, Colour colour, std::string_view text) {
 }
 
 void ShowPiece(DoorCall& call, Colour colour, std::string_view piece, bool first, bool last) {
-  CallState& cs = call.cs;
   const ColourCodes codes = CodesOf(colour);
-  std::string bytes = first && cs.ansiMode ? std::string("\x1b[") + codes.ansi : std::string();
+  std::string bytes = first && call.cs.ansiMode ? std::string("\x1b[") + codes.ansi : std::string();
   bytes += piece;
-  if (last) {
-    bytes += cs.lineEnd;
-    if (cs.ansiMode) bytes += kReset;
-    cs.lineEnd.clear();
-  }
+  if (last && call.cs.ansiMode) bytes += kReset;
   WriteToCaller(call, bytes);
   call.screen.SetColour(codes.fg, codes.bg);
   WriteLocal(call, piece);
   call.screen.SetColour(15, 0);
 }
 
-void ShowWhiteLine(DoorCall& call, std::string& text) {
-  text += '\r';
-  call.cs.lineEnd = "\n\r";
-  ShowWhite(call, text);
+void ShowWhiteLine(DoorCall& call, std::string_view text) {
+  std::string line(text);
+  line += '\r';
+  Show(call, Colour::kWhite, line, "\n\r");
 }
 
-void PadToCenter(DoorCall& call, const std::string& text) {
+void PadToCenter(DoorCall& call, std::string_view text) {
   // A text wider than the line gets no blanks (and no colour code either).
   if (text.size() > 79) return;
   ShowWhite(call, std::string((79 - text.size()) / 2, ' '));
@@ -130,31 +109,23 @@ void EraseLastChar(DoorCall& call) {
 void ClearScreen(DoorCall& call) {
   CallState& cs = call.cs;
   call.screen.ClearWindow();
-  // Erasing leaves the cursor where it was on many terminals: home it too.
-  cs.ansiCode = "2J\x1b[H";
-  cs.outText.clear();
-  if (!cs.ansiMode && !cs.localMode) cs.outText = "\n\n\n";
   cs.lineCount = 0;
-  ShowText(call, cs.outText);
+  // Erasing leaves the cursor where it was on many terminals: home it too. A
+  // plain caller gets three line ends instead (and so does the local screen).
+  ShowWithCode(call, "2J\x1b[H", !cs.ansiMode && !cs.localMode ? "\n\n\n" : "", {});
 }
 
-void ShowPressEnter(DoorCall& call, std::string& scratch) {
-  scratch = "Press ";
-  ShowWhite(call, scratch);
-  scratch = "[";
-  ShowGreen(call, scratch);
-  scratch = "Enter";
-  ShowYellow(call, scratch);
-  scratch = "]";
-  ShowGreen(call, scratch);
-  scratch = " to continue...";
-  ShowCyan(call, scratch);
+void ShowPressEnter(DoorCall& call) {
+  ShowWhite(call, "Press ");
+  ShowGreen(call, "[");
+  ShowYellow(call, "Enter");
+  ShowGreen(call, "]");
+  ShowCyan(call, " to continue...");
 }
 
-void ShowIdleWarning(DoorCall& call, std::string text) {
-  ShowWhiteLine(call, std::string());
-  text += "2 minutes!!";
-  ShowWhiteLine(call, text);
+void ShowIdleWarning(DoorCall& call, std::string_view text) {
+  ShowWhiteLine(call, "");
+  ShowWhiteLine(call, std::string(text) + "2 minutes!!");
   ShowWhiteLine(call, "You have 1 minute to enter a command ");
   ShowWhiteLine(call, "or you will be returned to the BBS!!");
 }

@@ -1,7 +1,7 @@
 // Every text the caller sees goes through these operations: each writes the
 // text to the local screen and, on a remote call once the port is open, to
 // the caller, wrapped in its ANSI colour and the reset sequence when the
-// caller has ANSI. Each output operation empties the text it was given.
+// caller has ANSI. None of them changes what it is given.
 #pragma once
 
 #include <string>
@@ -19,8 +19,6 @@ void WriteToCaller(DoorCall& call, const std::string& bytes);
 // Writes straight to the local screen in its current colour (not to the caller).
 void WriteLocal(DoorCall& call, std::string_view bytes);
 
-void ShowText(DoorCall& call, std::string& text);
-
 // The colours a piece of text is shown in (foreground on background).
 enum class Colour {
   kWhite,
@@ -36,47 +34,44 @@ enum class Colour {
   kWhiteOnRed,
 };
 
+// The one way a piece of text is shown: `text` in `colour` on the local
+// screen, and to the caller as the colour's ANSI code (when the caller has
+// ANSI), `text`, `callerEnd` (bytes only the caller gets, such as the line
+// end after a CR) and the reset. The local colour is white on black after it.
+void Show(DoorCall& call, Colour colour, std::string_view text, std::string_view callerEnd = {});
+
+// One function per colour, for the screens' pieces.
+inline void ShowWhite(DoorCall& c, std::string_view t) { Show(c, Colour::kWhite, t); }
+inline void ShowCyan(DoorCall& c, std::string_view t) { Show(c, Colour::kCyan, t); }
+inline void ShowGreen(DoorCall& c, std::string_view t) { Show(c, Colour::kGreen, t); }
+inline void ShowYellow(DoorCall& c, std::string_view t) { Show(c, Colour::kYellow, t); }
+inline void ShowRed(DoorCall& c, std::string_view t) { Show(c, Colour::kRed, t); }
+inline void ShowMagenta(DoorCall& c, std::string_view t) { Show(c, Colour::kMagenta, t); }
+inline void ShowBlue(DoorCall& c, std::string_view t) { Show(c, Colour::kBlue, t); }
+inline void ShowCyanOnBlue(DoorCall& c, std::string_view t) { Show(c, Colour::kCyanOnBlue, t); }
+inline void ShowYellowOnBlue(DoorCall& c, std::string_view t) { Show(c, Colour::kYellowOnBlue, t); }
+inline void ShowWhiteOnBlue(DoorCall& c, std::string_view t) { Show(c, Colour::kWhiteOnBlue, t); }
+inline void ShowWhiteOnRed(DoorCall& c, std::string_view t) { Show(c, Colour::kWhiteOnRed, t); }
+
+// `text` and a CR in white; the caller also gets LF CR after them.
+void ShowWhiteLine(DoorCall& call, std::string_view text);
+
 // `text` in its colour on the local screen only (the sysop's status rows);
 // the colour goes back to white on black after it.
 void ShowLocalOnly(DoorCall& call, Colour colour, std::string_view text);
-
-void ShowWhite(DoorCall& call, std::string& text);
-void ShowCyan(DoorCall& call, std::string& text);
-void ShowGreen(DoorCall& call, std::string& text);
-void ShowYellow(DoorCall& call, std::string& text);
-void ShowRed(DoorCall& call, std::string& text);
-void ShowMagenta(DoorCall& call, std::string& text);
-void ShowBlue(DoorCall& call, std::string& text);
-void ShowCyanOnBlue(DoorCall& call, std::string& text);
-void ShowYellowOnBlue(DoorCall& call, std::string& text);
-void ShowWhiteOnBlue(DoorCall& call, std::string& text);
-void ShowWhiteOnRed(DoorCall& call, std::string& text);
-void ShowWhiteLine(DoorCall& call, std::string& text);
 
 // A text too long to hold whole, shown in its colour a piece at a time:
 // `first` and `last` mark its two ends, and the caller and the screen get the
 // same bytes as from one Show of the whole text in that colour.
 void ShowPiece(DoorCall& call, Colour colour, std::string_view piece, bool first, bool last);
 
-// Convenience forms for a literal or a built text.
-inline void ShowWhite(DoorCall& c, std::string&& t) { ShowWhite(c, t); }
-inline void ShowCyan(DoorCall& c, std::string&& t) { ShowCyan(c, t); }
-inline void ShowGreen(DoorCall& c, std::string&& t) { ShowGreen(c, t); }
-inline void ShowYellow(DoorCall& c, std::string&& t) { ShowYellow(c, t); }
-inline void ShowRed(DoorCall& c, std::string&& t) { ShowRed(c, t); }
-inline void ShowMagenta(DoorCall& c, std::string&& t) { ShowMagenta(c, t); }
-inline void ShowBlue(DoorCall& c, std::string&& t) { ShowBlue(c, t); }
-inline void ShowCyanOnBlue(DoorCall& c, std::string&& t) { ShowCyanOnBlue(c, t); }
-inline void ShowYellowOnBlue(DoorCall& c, std::string&& t) { ShowYellowOnBlue(c, t); }
-inline void ShowWhiteOnBlue(DoorCall& c, std::string&& t) { ShowWhiteOnBlue(c, t); }
-inline void ShowWhiteOnRed(DoorCall& c, std::string&& t) { ShowWhiteOnRed(c, t); }
-inline void ShowWhiteLine(DoorCall& c, std::string&& t) { ShowWhiteLine(c, t); }
-
-// Writes the blanks that centre `text` on a 79-column line; `text` is unchanged.
-void PadToCenter(DoorCall& call, const std::string& text);
+// Writes the blanks that centre `text` on a 79-column line.
+void PadToCenter(DoorCall& call, std::string_view text);
 void EraseLastChar(DoorCall& call);
 void ClearScreen(DoorCall& call);
-void ShowPressEnter(DoorCall& call, std::string& scratch);
-void ShowIdleWarning(DoorCall& call, std::string text);
+// "Press [Enter] to continue..." in its colours.
+void ShowPressEnter(DoorCall& call);
+// The idle warning's lines; `text` starts the second.
+void ShowIdleWarning(DoorCall& call, std::string_view text);
 
 }  // namespace spelstak

@@ -16,11 +16,6 @@ namespace {
 
 constexpr size_t kShortestNewWord = 5;
 
-void ShowWhiteLineOf(GameCall& call, const char* text) {
-  call.cs.outText = text;
-  EndLine(call);
-}
-
 void ShowRules(GameCall& call, float penalty) {
   ClearScreen(call);
   EndLine(call);
@@ -29,14 +24,14 @@ void ShowRules(GameCall& call, float penalty) {
   EndLine(call);
   ShowRed(call, "1. Words must be at least 5 letters long (no spaces or hyphens)");
   EndLine(call);
-  ShowWhiteLineOf(call, "2. Words Must NOT not be vulgar or offensive to others");
-  ShowWhiteLineOf(call, "3. Words Must be spelled correctly. (ENGLISH ONLY)");
+  EndLine(call, "2. Words Must NOT not be vulgar or offensive to others");
+  EndLine(call, "3. Words Must be spelled correctly. (ENGLISH ONLY)");
   ShowRed(call, "If you try to add a word that is already here you will be penalized");
   ShowYellow(call, "$" + NumberText(penalty));
   EndLine(call);
-  ShowWhiteLineOf(call, "What will it be? ");
-  ShowWhiteLineOf(call, "<A>dd a word");
-  ShowWhiteLineOf(call, "<Q>uit the game");
+  EndLine(call, "What will it be? ");
+  EndLine(call, "<A>dd a word");
+  EndLine(call, "<Q>uit the game");
 }
 
 bool InWordList(const WordList& list, const std::string& word) {
@@ -58,13 +53,10 @@ bool WantsToAddAWord(GameCall& call) {
 // After "A" on the rules screen: the word typed, confirmed and checked. False
 // (back to the rules screen) when the caller says no or the word is refused.
 bool EnterNewWord(GameCall& call, std::string* newWord) {
-  call.cs.outText = "Enter your new word here ----=> ";
-  ReadAnswer(call);
+  ReadAnswer(call, "Enter your new word here ----=> ");
   *newWord = UpperCase(call.answers.answerText);
-  // Put in outText so that the prompt an empty answer left there is dropped.
-  call.cs.outText = "Have you spelled this word -=> ";
-  ShowMagenta(call, call.cs.outText);
-  ShowYellow(call, std::string(*newWord));
+  ShowMagenta(call, "Have you spelled this word -=> ");
+  ShowYellow(call, *newWord);
   ShowMagenta(call, " <=- correctly? (y/n) ");
   ReadAnswer(call);
   const std::string confirm = UpperCase(call.answers.answerText);
@@ -76,12 +68,12 @@ bool EnterNewWord(GameCall& call, std::string* newWord) {
     return false;
   }
   if (newWord->size() < kShortestNewWord) {
-    ShowWhiteLineOf(call, "Sorry, words must be at least 5 letters long!");
+    EndLine(call, "Sorry, words must be at least 5 letters long!");
     PagePause(call);
     return false;
   }
   if (HasRefusedCharacter(*newWord)) {
-    ShowWhiteLineOf(call, "Sorry, Words with Spaces or Hyphens are not Allowed");
+    EndLine(call, "Sorry, Words with Spaces or Hyphens are not Allowed");
     PagePause(call);
     return false;
   }
@@ -105,8 +97,7 @@ bool ChooseNewWord(GameCall& call, std::string* newWord, float* penalty) {
 // A word already in the list: the caller pays the penalty.
 void PenalizeDuplicate(GameCall& call, float penalty) {
   GameDay& day = call.game.gameDay;
-  call.cs.outText = "Sorry " + call.ledger.FirstName + " But someone added that word before you!!";
-  EndLine(call);
+  EndLine(call, "Sorry " + call.ledger.FirstName + " But someone added that word before you!!");
   ShowMagenta(call, "You lose ");
   ShowYellow(call, "$" + NumberText(penalty));
   ShowMagenta(call, " For getting here too late!");
@@ -120,16 +111,14 @@ void PenalizeDuplicate(GameCall& call, float penalty) {
 // joins the words file.
 void CreditNewWord(GameCall& call, const std::string& newWord) {
   GameDay& day = call.game.gameDay;
-  call.cs.outText = "Looks like that word is ok. Hope you don't forget it " + call.ledger.FirstName + ".";
-  EndLine(call);
+  EndLine(call, "Looks like that word is ok. Hope you don't forget it " + call.ledger.FirstName + ".");
   const int different = CountDifferentLetters(newWord);
   const float credit = CreditFor(day.bankroll, different);
   ShowMagenta(call, "Looks like there are ");
   ShowYellow(call, NumberText(different));
   ShowMagenta(call, " different letters in that word!");
   EndLine(call);
-  call.cs.outText = "You get $" + NumberText(credit) + " for that word!!";
-  EndLine(call);
+  EndLine(call, "You get $" + NumberText(credit) + " for that word!!");
   ShowGreen(call, "You leave the game today with ");
   day.bankroll = static_cast<float>(std::floor(static_cast<double>(credit) + day.bankroll));
   call.ledger.CurrentPlayer.money = NumberText(day.bankroll);

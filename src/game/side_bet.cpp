@@ -23,7 +23,6 @@ GameStep IntroduceWord(GameCall& call) {
       call.ledger.CurrentPlayer.money = "0";
     }
     ClearScreen(call);
-    call.cs.outText.clear();
     for (int i = 0; i < 4; ++i) EndLine(call);
     ShowWhite(call, "Hello " + call.ledger.FirstName + ",");
     EndLine(call);
@@ -56,7 +55,7 @@ GameStep IntroduceWord(GameCall& call) {
     if (bet > day.bankroll) {
       const std::string message = "You don't have that kind of money to BET!!!";
       PadToCenter(call, message);
-      ShowRed(call, std::string(message));
+      ShowRed(call, message);
       EndLine(call);
       PagePause(call);
       continue;
@@ -64,7 +63,7 @@ GameStep IntroduceWord(GameCall& call) {
     if (bet < 0 || bet > kLargestSideBet) {
       const std::string message = "Your Bet must be from 0 to 5000!!! No More, No Less!!";
       PadToCenter(call, message);
-      ShowRed(call, std::string(message));
+      ShowRed(call, message);
       PagePause(call);
       continue;
     }

@@ -17,10 +17,10 @@ constexpr char kBell[] = "\a";
 
 // A remote caller hears a bell before and after the prompt text; the local
 // screen rings once, and only on a remote call.
-void StartBellText(GameCall& call, const char* text) {
-  call.cs.lineEnd = kBell;
-  call.cs.outText = !call.cs.localMode ? kBell : "";
-  call.cs.outText += text;
+void ShowWithBells(GameCall& call, Colour colour, const char* text) {
+  std::string shown = !call.cs.localMode ? kBell : "";
+  shown += text;
+  Show(call, colour, shown, kBell);
 }
 
 void Win(GameCall& call) {
@@ -40,8 +40,7 @@ void Miss(GameCall& call) {
   GameDay& day = call.game.gameDay;
   const WordInPlay& w = call.game.wordInPlay;
   EndLine(call);
-  call.cs.outText = "TOO Bad you missed that one!!";
-  EndLine(call);
+  EndLine(call, "TOO Bad you missed that one!!");
   const MissResult miss = MissFor(day.bankroll, w.differentLeft, day.letterCost, w.sideBet);
   day.bankroll = miss.bankroll;
   ShowMagenta(call, "You lose ");
@@ -49,8 +48,7 @@ void Miss(GameCall& call) {
   EndLine(call);
   const float seeCost = SeeCostFor(day.bankroll);
   if (seeCost < 1) {
-    call.cs.outText = "Too Bad You don't have enough left to see the word!!";
-    EndLine(call);
+    EndLine(call, "Too Bad You don't have enough left to see the word!!");
     PagePause(call);
     return;
   }
@@ -64,7 +62,7 @@ void Miss(GameCall& call) {
   ReadAnswer(call);
   if (!AnsweredYes(call)) return;
   ShowGreen(call, "OK Then... The word That you MISSED was ------=> ");
-  ShowYellow(call, std::string(w.word));
+  ShowYellow(call, w.word);
   EndLine(call);
   AdjustWordScore(call, w.word, -1);
   day.bankroll = static_cast<float>(static_cast<double>(day.bankroll) - seeCost);
@@ -87,19 +85,16 @@ GameStep SolveWord(GameCall& call) {
     w.solvePromptShown = true;
     day.wordsLeft -= 1;
   }
-  StartBellText(call, "You must now SOLVE the word -=>  ");
-  ShowMagenta(call, call.cs.outText);
-  ShowRed(call, std::string(w.mask));
+  ShowWithBells(call, Colour::kMagenta, "You must now SOLVE the word -=>  ");
+  ShowRed(call, w.mask);
   EndLine(call);
-  StartBellText(call, "What is this word ? ---------=> ");
-  ShowYellow(call, call.cs.outText);
+  ShowWithBells(call, Colour::kYellow, "What is this word ? ---------=> ");
   ReadAnswer(call);
   const std::string guess = UpperCase(call.answers.answerText);
   if (guess.empty() && w.differentLeft > 2) return GameStep::kStatus;
   if (guess.size() != w.word.size()) {
-    call.cs.outText = (guess.size() > w.word.size() ? "Thats Too MANY letters " : "Thats not enough letters ") +
-                      call.ledger.FirstName;
-    EndLine(call);
+    EndLine(call, (guess.size() > w.word.size() ? "Thats Too MANY letters " : "Thats not enough letters ") +
+                      call.ledger.FirstName);
     PagePause(call);
     return GameStep::kForcedSolve;
   }

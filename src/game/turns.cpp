@@ -54,10 +54,10 @@ void ShowWordStatus(GameCall& call) {
   EndLine(call);
   if (w.differentLeft == 2) return;
   ShowGreen(call, "Letters Correctly guessed --=> ");
-  ShowCyanOnBlue(call, std::string(w.mask));
+  ShowCyanOnBlue(call, w.mask);
   EndLine(call);
   ShowCyan(call, "You have ");
-  ShowYellow(call, std::string(call.cs.minutesLeftText));
+  ShowYellow(call, call.cs.minutesLeftText);
   ShowCyan(call, " minutes remaining.");
   EndLine(call);
 }
@@ -100,8 +100,7 @@ GameStep TurnMenu(GameCall& call) {
   if (choice == "G") return GuessLetter(call);
   if (choice == "S") return GameStep::kSolve;
   EndLine(call);
-  call.cs.outText = "Thats not a proper choice";
-  EndLine(call);
+  EndLine(call, "Thats not a proper choice");
   PagePause(call);
   return GameStep::kStatus;
 }
@@ -134,8 +133,7 @@ GameStep GuessLetter(GameCall& call) {
   WordInPlay& w = call.game.wordInPlay;
   char letter = 0;
   for (;;) {
-    call.cs.outText = "Enter Your letter -=> ";
-    ReadAnswer(call);
+    ReadAnswer(call, "Enter Your letter -=> ");
     const std::string answer = UpperCase(call.answers.answerText);
     if (answer.empty()) continue;
     if (answer.size() > 1) {
@@ -152,8 +150,7 @@ GameStep GuessLetter(GameCall& call) {
       continue;
     }
     if (w.usedBoard[code - 'A'] == answer[0]) {
-      call.cs.outText = "You already used this letter!!";
-      EndLine(call);
+      EndLine(call, "You already used this letter!!");
       PagePause(call);
       ShowWordStatus(call);
       continue;

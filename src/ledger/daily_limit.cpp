@@ -56,11 +56,11 @@ void CheckDailyLimit(LedgerCall& call) {
 }
 
 void RefuseExtraPlay(LedgerCall& call) {
-  ShowGreen(call, call.cs.outText = "Sorry you can only play this door ");
-  ShowYellow(call, call.cs.outText = call.cs.callTable.dailyLimit());
-  ShowGreen(call, call.cs.outText = " time(s) a day!!");
+  ShowGreen(call, "Sorry you can only play this door ");
+  ShowYellow(call, call.cs.callTable.dailyLimit());
+  ShowGreen(call, " time(s) a day!!");
   EndLine(call);
-  ShowGreen(call, call.cs.outText = "You will be able to play again tommorrow");
+  ShowGreen(call, "You will be able to play again tommorrow");
   EndLine(call);
   CloseDoor(call);
 }

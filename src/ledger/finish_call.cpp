@@ -13,17 +13,16 @@ namespace spelstak {
 void FinishCall(LedgerCall& call) {
   CallState& cs = call.cs;
   cs.lineCount = 0;
-  cs.outText.clear();
   EndLine(call);
   EndLine(call);
   SavePlayer(call);  // nothing until PlayerLookup has filled CurrentPlayer
-  ShowYellow(call, cs.outText = "Would you like to see the FINAL scores (Y/n) ?");
+  ShowYellow(call, "Would you like to see the FINAL scores (Y/n) ?");
   ReadAnswer(call);
   if (UpperCase(call.answers.answerText) != "N") {
     ClearScreen(call);
     ShowStandings(call);
   }
-  ShowCyan(call, cs.outText = "Making the Bulletins... Please wait .....");
+  ShowCyan(call, "Making the Bulletins... Please wait .....");
   EndLine(call);
   EndLine(call);
   WriteBulletins(call);

@@ -15,12 +15,11 @@ void ShowNotFound(LedgerCall& call) {
   ClearScreen(call);
   for (int i = 0; i < 10; ++i) {
     call.cs.lineCount = 0;
-    call.cs.outText.clear();
     EndLine(call);
   }
-  ShowRed(call, call.cs.outText = "Your name was not found among the players");
+  ShowRed(call, "Your name was not found among the players");
   EndLine(call);
-  ShowMagenta(call, call.cs.outText = "You will start out with an account of $2500");
+  ShowMagenta(call, "You will start out with an account of $2500");
   EndLine(call);
 }
 
@@ -28,36 +27,35 @@ void AdvanceIfBroke(LedgerCall& call) {
   PlayerRecord& current = call.ledger.CurrentPlayer;
   if (!(NumericValue(current.money) < 10)) return;
   current.money = NumberText(2500);
-  ShowRed(call, call.cs.outText = "I see that you don't even have $10 left");
+  ShowRed(call, "I see that you don't even have $10 left");
   EndLine(call);
-  ShowWhite(call, call.cs.outText = "I'm going to advance you $2500 more.");
+  ShowWhite(call, "I'm going to advance you $2500 more.");
   EndLine(call);
-  ShowMagenta(call, call.cs.outText = "Lets hope you can do better this time !!");
+  ShowMagenta(call, "Lets hope you can do better this time !!");
   EndLine(call);
 }
 
 void ShowStatistics(LedgerCall& call) {
   const PlayerRecord& current = call.ledger.CurrentPlayer;
-  ShowRed(call, call.cs.outText = " Your statistics are:");
+  ShowRed(call, " Your statistics are:");
   EndLine(call);
-  ShowWhite(call, call.cs.outText = "Name ------------=> ");
-  ShowCyan(call, call.cs.outText = current.name);
+  ShowWhite(call, "Name ------------=> ");
+  ShowCyan(call, current.name);
   EndLine(call);
-  ShowRed(call, call.cs.outText = "Money -----------=> ");
-  ShowCyan(call, call.cs.outText = "$" + current.money);
+  ShowRed(call, "Money -----------=> ");
+  ShowCyan(call, "$" + current.money);
   EndLine(call);
-  ShowBlue(call, call.cs.outText = "Last Played -----=> ");
-  ShowCyan(call, call.cs.outText = current.date);
-  call.cs.outText = " Today !";
-  EndLine(call);
+  ShowBlue(call, "Last Played -----=> ");
+  ShowCyan(call, current.date);
+  EndLine(call, " Today !");
   const std::string& limit = call.cs.callTable.dailyLimit();
   if (limit != "U") {
-    ShowRed(call, call.cs.outText = "You are allowed ");
-    ShowYellow(call, call.cs.outText = limit);
-    ShowRed(call, call.cs.outText = " play(s) per day!!");
+    ShowRed(call, "You are allowed ");
+    ShowYellow(call, limit);
+    ShowRed(call, " play(s) per day!!");
     EndLine(call);
-    ShowGreen(call, call.cs.outText = "This is play number");
-    ShowYellow(call, call.cs.outText = NumberText(call.ledger.PlaysToday));
+    ShowGreen(call, "This is play number");
+    ShowYellow(call, NumberText(call.ledger.PlaysToday));
     EndLine(call);
   }
 }
@@ -87,10 +85,10 @@ void PlayerLookup(LedgerCall& call) {
     ledger.NewPlayerFlag = true;
     ledger.playerFound = true;
   }
-  ShowWhite(call, call.cs.outText = "");
+  ShowWhite(call, "");
   AdvanceIfBroke(call);
   if (ledger.FirstOfMonthFlag) {
-    ShowBlue(call, call.cs.outText = "You are the first player this month");
+    ShowBlue(call, "You are the first player this month");
     EndLine(call);
     ledger.FirstOfMonthFlag = false;
   }

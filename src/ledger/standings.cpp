@@ -122,28 +122,24 @@ void ShowStandings(LedgerCall& call) {
   const PlayerTable& table = call.ledger.table;
   std::string caller = CallerName(call);
   ClearScreen(call);
-  ShowMagenta(call, call.cs.outText = "");
-  ShowMagenta(call, call.cs.outText = "     The Top Scoring Player Ever Was:");
+  ShowMagenta(call, "");
+  ShowMagenta(call, "     The Top Scoring Player Ever Was:");
   EndLine(call);
-  ShowRed(call, call.cs.outText = "   " + FormatStandingLine(caller, table.BestEver));
-  EndLine(call);
-  EndLine(call);
-  ShowMagenta(call, call.cs.outText = "     Last Months Top Champion Was:");
-  EndLine(call);
-  ShowGreen(call, call.cs.outText = "   " + FormatStandingLine(caller, table.LastChampion));
+  ShowRed(call, "   " + FormatStandingLine(caller, table.BestEver));
   EndLine(call);
   EndLine(call);
-  ShowMagenta(call, call.cs.outText = "Your Standings Compared To Others:");
+  ShowMagenta(call, "     Last Months Top Champion Was:");
   EndLine(call);
-  ShowGreen(call, call.cs.outText = "");
+  ShowGreen(call, "   " + FormatStandingLine(caller, table.LastChampion));
+  EndLine(call);
+  EndLine(call);
+  ShowMagenta(call, "Your Standings Compared To Others:");
+  EndLine(call);
+  ShowGreen(call, "");
   for (int j = 1, held = table.RowsHeld(); j <= held && j <= kListedRows; ++j) {
     bool own = false;
     std::string line = FormatStandingLine(caller, table.rows[static_cast<size_t>(j)], &own);
-    call.cs.outText = " " + NumberText(j) + " " + line;
-    if (own)
-      ShowWhite(call, call.cs.outText);
-    else
-      ShowGreen(call, call.cs.outText);
+    Show(call, own ? Colour::kWhite : Colour::kGreen, " " + NumberText(j) + " " + line);
     EndLine(call);
   }
   EndLine(call);

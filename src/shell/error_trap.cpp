@@ -1,7 +1,7 @@
 // The error trap: the two general lines, the message of a known error
 // number, the device-error retry (at most 9 per run), the error log line, and
-// the end of the call. Its messages are built in a text of its own, so a
-// retried output finds the shared outText as it left it.
+// the end of the call. Its messages are texts of their own, so a retried
+// output is sent as it was.
 #include "shell/error_trap.h"
 
 #include "door/closing.h"

@@ -22,17 +22,14 @@ void EmptyLines(Call& call, int count) {
   for (int i = 0; i < count; ++i) EndLine(call);
 }
 
-using ColourOp = void (*)(DoorCall&, std::string&);
-
 // A centred piece in its colour, left on the line (no line end).
-void ShowCentred(Call& call, ColourOp show, const std::string& text) {
+void ShowCentred(Call& call, Colour colour, std::string_view text) {
   PadToCenter(call, text);
-  call.cs.outText = text;
-  show(call, call.cs.outText);
+  Show(call, colour, text);
 }
 
-void CentredLine(Call& call, ColourOp show, const std::string& text) {
-  ShowCentred(call, show, text);
+void CentredLine(Call& call, Colour colour, std::string_view text) {
+  ShowCentred(call, colour, text);
   EndLine(call);
 }
 
@@ -44,8 +41,8 @@ constexpr size_t kInstructionsPart = size_t{64} * 1024;  // bytes read at a time
 void ShowWelcome(Call& call) {
   ClearScreen(call);
   EmptyLines(call, 4);
-  CentredLine(call, ShowRed, "Welcome to Spellstake");
-  CentredLine(call, ShowMagenta, call.cs.version);
+  CentredLine(call, Colour::kRed, "Welcome to Spellstake");
+  CentredLine(call, Colour::kMagenta, call.cs.version);
   // Fills the page; the line that reaches 23 brings the page pause.
   for (int i = call.cs.lineCount; i <= 23; ++i) {
     PadToCenter(call, std::string());
@@ -58,16 +55,16 @@ void RunMainMenu(Call& call) {
     if (call.cs.callEnding) FinishCall(call);  // nothing left to ask
     ClearScreen(call);
     EmptyLines(call, 4);
-    CentredLine(call, ShowRed, kStars);
-    CentredLine(call, ShowWhite, call.cs.title);
-    CentredLine(call, ShowBlue, kStars);
+    CentredLine(call, Colour::kRed, kStars);
+    CentredLine(call, Colour::kWhite, call.cs.title);
+    CentredLine(call, Colour::kBlue, kStars);
     EmptyLines(call, 3);
-    CentredLine(call, ShowGreen, "<I>nstructions  ");
-    CentredLine(call, ShowCyan, "<S>ee Scores    ");
-    CentredLine(call, ShowMagenta, "<B>egin The Game");
-    CentredLine(call, ShowRed, "<Q>uit To BBS   ");
+    CentredLine(call, Colour::kGreen, "<I>nstructions  ");
+    CentredLine(call, Colour::kCyan, "<S>ee Scores    ");
+    CentredLine(call, Colour::kMagenta, "<B>egin The Game");
+    CentredLine(call, Colour::kRed, "<Q>uit To BBS   ");
     EmptyLines(call, 1);
-    ShowCentred(call, ShowYellow, "What will it be?");
+    ShowCentred(call, Colour::kYellow, "What will it be?");
     ReadAnswer(call);
 
     std::string choice = UpperCase(Trim(call.answers.answerText));
@@ -118,7 +115,7 @@ void ShowInstructions(Call& call) {
 void ShowReleaseBanner(Call& call) {
   ClearScreen(call);
   EmptyLines(call, 10);
-  ShowCentred(call, ShowWhiteOnBlue, " Watch for future Tallowfen Releases ");
+  ShowCentred(call, Colour::kWhiteOnBlue, " Watch for future Tallowfen Releases ");
 
   // Five seconds by the call's clock, which counts on past midnight. Only the
   // console is watched, for F10; the caller's keys stay on the line for the

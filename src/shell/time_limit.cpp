@@ -11,7 +11,7 @@ namespace spelstak {
 
 void CheckTimeLimit(Call& call) {
   if (!(call.platform.clock.Now() > call.cs.endTime)) return;
-  ShowWhiteLine(call, std::string());
+  ShowWhiteLine(call, "");
   ShowWhiteOnRed(call, ">< You have exceeded your time limit ><");
   AbortCall(call, EndReason::kTimeLimit);
 }

@@ -30,8 +30,7 @@ struct RemoteDoorCall {
 TEST(DoorAlone, AnswersAndPagesWithoutHooks) {
   RemoteDoorCall d;
   d.machine.serial.CallerTypes("yes;no\r");
-  d.call.cs.outText = "Ready?";
-  ReadAnswer(d.call);
+  ReadAnswer(d.call, "Ready?");
   EXPECT_EQ(d.call.answers.answerText, "yes");
   for (int i = 0; i < 23; ++i) EndLine(d.call);  // the 23rd brings the pause, answered from the queue
   EXPECT_EQ(d.call.answers.answerText, "no");
@@ -46,8 +45,7 @@ TEST(DoorAlone, HooksRunAtTheirPointsAndAForcedEndUnwinds) {
   d.call.hooks.checkTimeLimit = [&] { seen.push_back("time"); };
   d.call.hooks.checkCarrier = [&] { seen.push_back("carrier"); };
 
-  d.call.cs.outText = "line";
-  EndLine(d.call);
+  EndLine(d.call, "line");
   EXPECT_EQ(seen, (std::vector<std::string>{"time", "carrier"}));
   EXPECT_EQ(d.machine.serial.TakeSent(), "line\r\n\r");
 

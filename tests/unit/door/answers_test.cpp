@@ -38,12 +38,10 @@ TEST(ReadAnswer, EditsEchoesAndTrims) {
   }
 }
 
-TEST(ReadAnswer, PromptInWhiteKeepsOutTextAndAnsiEcho) {
+TEST(ReadAnswer, PromptInWhiteAndAnsiEcho) {
   TestCall t({.ansi = true});
-  t.call.cs.outText = "Name?";
   t.CallerTypes("\r");
-  t.Run([](Call& call) { ReadAnswer(call); });
-  EXPECT_EQ(t.call.cs.outText, "Name?");  // an answer of Enter alone leaves the prompt text
+  t.Run([](Call& call) { ReadAnswer(call, "Name?"); });
   EXPECT_EQ(Escaped(t.Sent()), "\\e[1;37;40mName? \\e[1;37;40m\\e[1;37;40m\\r\\n\\r\\e[1;37;40m");
 }
 
@@ -90,14 +88,13 @@ TEST(ReadAnswer, LocalKeyboardComesBeforeTheCaller) {
 
 TEST(ReadAnswer, IdleWarningThenTimeOut) {
   TestCall t;
-  t.call.cs.outText = "Bet?";
   double start = t.machine.clock.now;
   double warnedAt = -1;
   t.machine.clock.onWait = [&](FakeClock& c) {
     if (warnedAt < 0 && t.machine.serial.sent.find("2 minutes!!") != std::string::npos)
       warnedAt = c.now - start;
   };
-  ASSERT_TRUE(t.Run([](Call& call) { ReadAnswer(call); }));
+  ASSERT_TRUE(t.Run([](Call& call) { ReadAnswer(call, "Bet?"); }));
   EXPECT_GT(warnedAt, 120);
   EXPECT_LT(warnedAt, 120.5);
   double endedAt = t.machine.clock.now - start;
@@ -128,7 +125,7 @@ TEST(ReadAnswer, TypingDoesNotPostponeTheIdleLimitsAndWarnsOnce) {
   size_t first = sent.find("2 minutes!!");
   ASSERT_NE(first, std::string::npos);
   EXPECT_EQ(sent.find("2 minutes!!", first + 1), std::string::npos);
-  // The prompt line after the warning is empty: the echo emptied outText.
+  // The prompt line after the warning is empty: a key was echoed.
   EXPECT_NE(sent.find("the BBS!!\r\n\r\r\n\r"), std::string::npos);
 }
 
@@ -157,6 +154,28 @@ TEST(ReadAnswer, ChatDuringAnAnswerRestartsItFromTheChatsPause) {
   EXPECT_LT(warnedAt, 221);
 }
 
+TEST(ReadAnswer, WarningRepeatsThePromptOnlyIfNothingWasAskedOrEchoedSince) {
+  for (bool chat : {false, true}) {
+    SCOPED_TRACE(chat ? "chat" : "untouched");
+    TestCall t;
+    double start = t.machine.clock.now;
+    bool chatted = false;
+    t.machine.clock.onWait = [&](FakeClock& c) {
+      if (chat && !chatted && c.now - start >= 10) {  // the chat's pause asks an answer of its own
+        chatted = true;
+        t.machine.console.Key(kKeyF7);
+        t.machine.console.Type("\x1b\r");
+      }
+    };
+    ASSERT_TRUE(t.Run([](Call& call) { ReadAnswer(call, "Bet?"); }));
+    const std::string afterWarning = "or you will be returned to the BBS!!\r\n\r";
+    std::string sent = t.Sent();
+    size_t at = sent.find(afterWarning);
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_EQ(Escaped(sent.substr(at + afterWarning.size(), 7)), Escaped(chat ? "\r\n\r\r\n\rY" : "Bet?\r\n\r"));
+  }
+}
+
 TEST(EndLine, TwentyThirdLinePausesAndTakesAQueuedAnswer) {
   TestCall t;
   t.CallerTypes("x;y\r");
@@ -166,8 +185,7 @@ TEST(EndLine, TwentyThirdLinePausesAndTakesAQueuedAnswer) {
   });
   EXPECT_EQ(t.call.cs.lineCount, 22);
   t.Sent();
-  t.call.cs.outText = "last";
-  t.Run([](Call& call) { EndLine(call); });
+  t.Run([](Call& call) { EndLine(call, "last"); });
   EXPECT_EQ(t.call.cs.lineCount, 0);
   EXPECT_EQ(t.call.answers.answerText, "y");
   EXPECT_EQ(Escaped(t.Sent()), "last\\r\\n\\rPress [Enter] to continue... y\\r\\n\\r");
@@ -178,11 +196,10 @@ TEST(Answers, CallEndingReturnsAtOnce) {
   t.call.answers.answerText = "kept";
   t.call.cs.callEnding = true;
   t.call.cs.lineCount = 7;
-  t.call.cs.outText = "pending";
   t.CallerTypes("new\r");
   t.Run([](Call& call) {
-    ReadAnswer(call);
-    EndLine(call);
+    ReadAnswer(call, "prompt");
+    EndLine(call, "pending");
     EXPECT_EQ(call.cs.lineCount, 7);
     PagePause(call);
   });

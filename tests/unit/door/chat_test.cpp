@@ -100,8 +100,7 @@ TEST(HotKeys, ChatAtALineEndKeepsTheLinesLastPiece) {
   t.machine.console.Key(kKeyF7);
   t.machine.console.Type(kEsc);
   t.machine.clock.onWait = [&](FakeClock&) { t.CallerTypes("\r"); };  // the chat's continue pause
-  t.call.cs.outText = " Today !";
-  EXPECT_FALSE(t.Run(EndLine));
+  EXPECT_FALSE(t.Run([](Call& call) { EndLine(call, " Today !"); }));
   std::string sent = t.Sent();
   EXPECT_EQ(Escaped(sent.substr(0, 8 + 2 * kLine.size() + 19)),
             Escaped(" Today !" + kLine + kLine + "<Chat Mode Engaged>"));

@@ -14,15 +14,15 @@ TEST(Output, WhiteLineToAnsiAndPlainCallers) {
   ShowWhiteLine(ansi.call, std::string());
   EXPECT_EQ(Escaped(ansi.Sent()), "\\e[1;37;40m\\r\\n\\r\\e[1;37;40m");
   TestCall plain;
-  ShowYellow(plain.call, plain.call.cs.outText = "Hi");
-  ShowWhiteLine(plain.call, plain.call.cs.outText);
+  ShowYellow(plain.call, "Hi");
+  ShowWhiteLine(plain.call, "");
   EXPECT_EQ(Escaped(plain.Sent()), "Hi\\r\\n\\r");
   EXPECT_EQ(plain.call.screen.RowTrimmed(1), "Hi");
   EXPECT_EQ(plain.call.screen.CursorRow(), 2);
 }
 
 TEST(Output, EachColourOperation) {
-  using Op = void (*)(DoorCall&, std::string&);
+  using Op = void (*)(DoorCall&, std::string_view);
   struct Case {
     Op op;
     int fg, bg;
@@ -37,9 +37,9 @@ TEST(Output, EachColourOperation) {
   };
   for (const Case& c : cases) {
     TestCall ansi({.ansi = true});
-    std::string text = "Hi";
+    const std::string text = "Hi";
     c.op(ansi.call, text);
-    EXPECT_EQ(text, "");
+    EXPECT_EQ(text, "Hi");  // what is shown is never changed
     EXPECT_EQ(ansi.Sent(), std::string("\x1b[") + c.code + "Hi\x1b[1;37;40m") << c.code;
     const Cell& cell = ansi.call.screen.At(1, 1);
     EXPECT_EQ(cell.ch, 'H');
@@ -47,10 +47,9 @@ TEST(Output, EachColourOperation) {
     EXPECT_EQ(cell.bg, c.bg) << c.code;
     EXPECT_EQ(ansi.call.screen.Foreground(), 15);
     EXPECT_EQ(ansi.call.screen.Background(), 0);
-    EXPECT_EQ(ansi.call.cs.ansiCode, "");
 
     TestCall plain;
-    c.op(plain.call, text = "Hi");
+    c.op(plain.call, text);
     EXPECT_EQ(plain.Sent(), "Hi") << c.code;
   }
 }
@@ -66,7 +65,7 @@ TEST(Output, NothingToTheLineInLocalModeOrBeforeThePortOpens) {
     PadToCenter(call, "abc");
     EraseLastChar(call);
     ClearScreen(call);
-    ShowPressEnter(call, call.cs.outText);
+    ShowPressEnter(call);
     EXPECT_EQ(t->Sent(), "");
     EXPECT_EQ(t->machine.serial.writes, 0);
   }
@@ -112,7 +111,6 @@ TEST(Output, EraseLastChar) {
 TEST(Output, ClearScreen) {
   TestCall ansi({.ansi = true});
   ShowWhiteLine(ansi.call, "old");
-  ansi.call.cs.outText = "dropped";
   ansi.call.cs.lineCount = 9;
   ansi.Sent();
   ClearScreen(ansi.call);
@@ -120,7 +118,6 @@ TEST(Output, ClearScreen) {
   EXPECT_EQ(ansi.call.screen.RowTrimmed(1), "");
   EXPECT_EQ(ansi.call.screen.CursorRow(), 1);
   EXPECT_EQ(ansi.call.cs.lineCount, 0);
-  EXPECT_EQ(ansi.call.cs.outText, "");
 
   TestCall plain;
   ClearScreen(plain.call);
@@ -134,12 +131,10 @@ TEST(Output, ClearScreen) {
 
 TEST(Output, PressEnterAndIdleWarning) {
   TestCall ansi({.ansi = true});
-  std::string scratch = "pending";
-  ShowPressEnter(ansi.call, scratch);
+  ShowPressEnter(ansi.call);
   EXPECT_EQ(Escaped(ansi.Sent()),
             "\\e[1;37;40mPress \\e[1;37;40m\\e[1;32;40m[\\e[1;37;40m\\e[1;33;40mEnter\\e[1;37;40m"
             "\\e[1;32;40m]\\e[1;37;40m\\e[1;36;40m to continue...\\e[1;37;40m");
-  EXPECT_EQ(scratch, "");
   EXPECT_EQ(ansi.call.screen.RowTrimmed(1), "Press [Enter] to continue...");
 
   TestCall plain;
