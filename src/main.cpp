@@ -1,5 +1,6 @@
 // Entry: the command line, the real platform, one call, the exit status.
 // Whatever way the run ends, the sysop's terminal is given back first.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -37,6 +38,17 @@ bool CallerOnStdio(const spelstak::SerialDeviceMap& devices) {
   return false;
 }
 
+// Standard error is the caller's line when the caller is on stdio and
+// standard error is the same open file as standard output (a telnet daemon
+// hands the door one pseudo-terminal for all three); unknown counts as so.
+bool StderrIsCallersLine(const spelstak::SerialDeviceMap& devices) {
+  if (!CallerOnStdio(devices)) return false;
+  struct stat out{};
+  struct stat err{};
+  if (::fstat(1, &out) != 0 || ::fstat(2, &err) != 0) return true;
+  return out.st_dev == err.st_dev && out.st_ino == err.st_ino;
+}
+
 std::unique_ptr<spelstak::Console> PickConsole(const spelstak::SerialDeviceMap& devices) {
   if (::isatty(0) && ::isatty(1) && !CallerOnStdio(devices)) {
     if (auto console = spelstak::NewCursesConsole()) return console;
@@ -68,6 +80,7 @@ int main(int argc, char** argv) {
   const spelstak::SerialDeviceMap devices = DevicesFromEnvironment();
   std::unique_ptr<spelstak::Console> console = PickConsole(devices);
   int status = 1;
+  std::string sysopNote;
   {
     ConsoleCloser closer{*console};
     try {
@@ -76,7 +89,7 @@ int main(int argc, char** argv) {
       auto files = spelstak::NewPosixFileSystem();
       auto serial = spelstak::NewPosixSerialPort();
       spelstak::Platform platform{*console, *serial, *clock, *random, *files};
-      status = spelstak::RunDoor(platform, commandLine, devices);
+      status = spelstak::RunDoor(platform, commandLine, devices, &sysopNote);
       serial->Close();
     } catch (const std::exception& e) {
       console->Close();
@@ -88,5 +101,7 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  // The console is given back: what failed, for the sysop, off the caller's line.
+  if (!sysopNote.empty() && !StderrIsCallersLine(devices)) std::fprintf(stderr, "  %s\n", sysopNote.c_str());
   return status;
 }

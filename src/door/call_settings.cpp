@@ -27,9 +27,12 @@ std::string WithoutControlBytes(const std::string& name) {
   return kept;
 }
 
-// First character upper-cased, the rest lower-cased; an empty name is error 5.
-std::string NameCase(const std::string& line) {
-  if (line.empty()) throw DoorError{kErrEmptySysopName};
+// First character upper-cased, the rest lower-cased; an empty name (line
+// `row` of `configFile`) is error 5.
+std::string NameCase(const std::string& line, const std::string& configFile, int row) {
+  if (line.empty())
+    throw DoorError{kErrEmptySysopName, "cannot read the sysop's name from " + configFile + ": line " +
+                                            std::to_string(row) + " is empty"};
   return UpperCase(line.substr(0, 1)) + LowerCase(line.substr(1));
 }
 
@@ -49,13 +52,17 @@ int SerialOpenErrorNumber(const Status& s) {
 void OpenSerialPort(DoorCall& call) {
   CallTable& t = call.cs.callTable;
   std::string device;
-  if (!SerialDeviceFor(t.comPort(), call.cs.serialDevices, &device)) throw DoorError{kErrBadFileName};
+  if (!SerialDeviceFor(t.comPort(), call.cs.serialDevices, &device)) {
+    throw DoorError{kErrBadFileName, "cannot open COM port \"" + t.comPort() + "\" of " +
+                                         NameToOpen(call, call.cs.dropFileAsWritten, t.dropFilePath()) +
+                                         ": not a port number from 1 to 255"};
+  }
   // Past any real line speed is as unknown a speed as 0: the line keeps its own.
   long baud = ClampedWhole(NumericValue(t.baudRate()), 0, kFastestLine);
   for (;;) {
     Status s = call.platform.serial.Open(device, baud);
     if (s.ok()) break;
-    ReportDeviceError(call, DoorError{SerialOpenErrorNumber(s)});  // returns only to retry
+    ReportDeviceError(call, DoorError{SerialOpenErrorNumber(s), s.ToString()});  // returns only to retry
   }
   call.portOpen = true;
 }
@@ -69,7 +76,8 @@ std::string NameToOpen(DoorCall& call, const std::string& asWritten, const std::
 void ReadDoorConfig(DoorCall& call) {
   CallState& cs = call.cs;
   CallTable& t = cs.callTable;
-  std::string text = ReadDataFile(call, NameToOpen(call, cs.configFileAsWritten, t.configFileName()));
+  const std::string configFile = NameToOpen(call, cs.configFileAsWritten, t.configFileName());
+  std::string text = ReadDataFile(call, configFile);
   int row = 1;
   for (const std::string& line : TextLines(text)) {
     if (row > kLastRow) break;
@@ -81,8 +89,8 @@ void ReadDoorConfig(DoorCall& call) {
   auto& c = t.config;
   c[1] = UpperCase(Trim(c[1]));
   c[2] = UpperCase(c[2]);
-  c[4] = NameCase(c[4]);
-  c[5] = NameCase(c[5]);
+  c[4] = NameCase(c[4], configFile, 4);
+  c[5] = NameCase(c[5], configFile, 5);
   cs.dropFileAsWritten = Trim(c[6]);
   cs.colourBulletinAsWritten = Trim(c[8]);
   cs.plainBulletinAsWritten = Trim(c[9]);
@@ -134,6 +142,9 @@ void CheckBbsType(DoorCall& call) {
                        t.configFileName() + "\r");
   WriteLocal(call, "This door does not presently support " + t.bbsType() + "\r");
   WriteLocal(call, "Program will now terminate!\r");
+  call.sysopNote = "cannot use BBS type \"" + t.bbsType() + "\" of " +
+                   NameToOpen(call, call.cs.configFileAsWritten, t.configFileName()) +
+                   ": the door supports SPITFIRE only";
   throw DoorClosed{kExitUnsupportedBbs};
 }
 

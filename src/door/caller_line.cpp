@@ -10,12 +10,13 @@ std::string ReadCallerByte(DoorCall& call) {
   for (;;) {
     if (!CallerLineOpen(call) || call.platform.serial.BytesWaiting() <= 0) return {};
     unsigned char byte = 0;
-    if (call.platform.serial.ReadByte(&byte).ok()) {
+    Status read = call.platform.serial.ReadByte(&byte);
+    if (read.ok()) {
       // Today's terminals send DEL for the Backspace key: it erases as 8 does.
       if (byte == 127) byte = 8;
       return std::string(1, static_cast<char>(byte));
     }
-    ReportDeviceError(call, DoorError{kErrDeviceIO});
+    ReportDeviceError(call, DoorError{kErrDeviceIO, read.ToString()});
   }
 }
 

@@ -65,6 +65,9 @@ struct DoorCall {
   HotKeyState hotKeys;
   bool portOpen = false;  // the serial port has been opened (output may go to it)
   DoorHooks hooks;
+  // What failed and why, for the sysop once the console is given back (the
+  // error log's detail line, or why a BBS type is refused); empty: nothing.
+  std::string sysopNote;
 };
 
 // A failed serial operation: to the installed handler, which returns only to

@@ -21,7 +21,11 @@ int FileErrorNumber(const Status& status) {
 }
 
 void RaiseIfFailed(const Status& status) {
-  if (!status.ok()) throw DoorError{FileErrorNumber(status)};
+  if (!status.ok()) throw DoorError{FileErrorNumber(status), status.ToString()};
+}
+
+DoorError PastEndOf(const std::string& file) {
+  return DoorError{kErrPastEndOfFile, "cannot read " + file + ": damaged (cut short, or not the records its count says)"};
 }
 
 }  // namespace spelstak

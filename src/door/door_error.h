@@ -6,6 +6,8 @@
 // Nothing else is thrown past a subsystem.
 #pragma once
 
+#include <string>
+
 #include "platform/status.h"
 
 namespace spelstak {
@@ -30,6 +32,9 @@ enum ErrorNumber {
 
 struct DoorError {
   int number = 0;
+  // What failed, the file or device, and why, in words for the sysop's error
+  // log ("cannot open /bbs/node1/SFDOORS.DAT: No such file or directory").
+  std::string detail = {};
 };
 
 enum class EndReason {
@@ -51,7 +56,12 @@ struct DoorClosed {
 // 70, ENOSPC 61, ENAMETOOLONG 64, otherwise 75).
 int FileErrorNumber(const Status& status);
 
-// Throws DoorError with FileErrorNumber(status) when the status failed.
+// Throws DoorError with FileErrorNumber(status) when the status failed, its
+// detail the failed operation, path and the system's reason.
 void RaiseIfFailed(const Status& status);
+
+// Error 62 for the data file `file`: cut short, or not the records its
+// count says.
+DoorError PastEndOf(const std::string& file);
 
 }  // namespace spelstak

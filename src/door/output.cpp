@@ -55,7 +55,7 @@ void WriteToCaller(DoorCall& call, const std::string& bytes) {
   for (;;) {
     Status s = call.platform.serial.Write(bytes);
     if (s.ok()) return;
-    ReportDeviceError(call, DoorError{kErrDeviceIO});  // returns only to retry
+    ReportDeviceError(call, DoorError{kErrDeviceIO, s.ToString()});  // returns only to retry
   }
 }
 

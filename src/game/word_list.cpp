@@ -15,7 +15,7 @@ namespace {
 
 void ReadWordsFile(GameCall& call, WordList* list) {
   list->Clear();  // the old bytes go before the new ones come in
-  if (!ParseWordsFile(ReadDataFile(call, call.files.wordsFile), list)) throw DoorError{kErrPastEndOfFile};
+  if (!ParseWordsFile(ReadDataFile(call, call.files.wordsFile), list)) throw PastEndOf(call.files.wordsFile);
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ void CheckDailyLimit(LedgerCall& call) {
     std::string text = ReadDataFileIfAny(call, dayFile, &exists);
     const std::string play = FieldText(caller, /*endsLine=*/true) + "\r\n";
     FieldReader reader(text);
-    if (!text.empty() && !reader.NextField(&ledger.storedDate)) throw DoorError{kErrPastEndOfFile};
+    if (!text.empty() && !reader.NextField(&ledger.storedDate)) throw PastEndOf(dayFile);
     if (ledger.storedDate != today) {
       // A new day drops the old lines; the rewrite is atomic.
       ReplaceDataFile(call, dayFile, today + "\r\n");

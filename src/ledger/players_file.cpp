@@ -28,6 +28,18 @@ constexpr int kHonourFields = 6;
 // lose rows, so it goes to the sysop as it is.
 [[noreturn]] void RaiseDamaged() { throw DoorError{kErrPastEndOfFile}; }
 
+// Runs `read` over the text of the players file `file`; a damaged file is
+// raised naming the file, for the error log's detail line.
+template <typename Read>
+auto ReadingPlayersFile(const std::string& file, Read read) -> decltype(read()) {
+  try {
+    return read();
+  } catch (const DoorError& error) {
+    if (error.number == kErrPastEndOfFile && error.detail.empty()) throw PastEndOf(file);
+    throw;
+  }
+}
+
 // Pads the line being built at the end of *text to the next print zone.
 void PadToNextZone(std::string* text, size_t lineStart) {
   text->append(kZone - (text->size() - lineStart) % kZone, ' ');
@@ -135,7 +147,7 @@ void LoadPlayersAtStartUp(LedgerCall& call) {
     OpenPlayersFile(call);
     if (call.ledger.table.PlayerCount < 1) {
       // A damaged count over rows is no empty file: seeding would lose them.
-      if (HoldsPlayerRows(call.ledger.playersText)) RaiseDamaged();
+      if (HoldsPlayerRows(call.ledger.playersText)) throw PastEndOf(call.files.playersFile);
       SeedPlayersFile(call);
     }
   }
@@ -149,7 +161,7 @@ void OpenPlayersFile(LedgerCall& call) {
   text = ReadDataFile(call, name);
   if (text.empty()) return;
   FieldReader reader(text);
-  call.ledger.table.PlayerCount = ReadCount(reader);
+  call.ledger.table.PlayerCount = ReadingPlayersFile(name, [&] { return ReadCount(reader); });
 }
 
 void SeedPlayersFile(LedgerCall& call) {
@@ -166,8 +178,9 @@ void SeedPlayersFile(LedgerCall& call) {
 
 void ReadPlayers(LedgerCall& call) {
   LedgerState& ledger = call.ledger;
-  if (ledger.playersText.empty()) RaiseDamaged();
-  ledger.table = ParsePlayersFile(ledger.playersText);
+  const std::string& file = call.files.playersFile;
+  if (ledger.playersText.empty()) throw PastEndOf(file);
+  ledger.table = ReadingPlayersFile(file, [&] { return ParsePlayersFile(ledger.playersText); });
   ledger.playersText.clear();
   DeriveFirstName(call);
   CheckDailyLimit(call);
@@ -187,7 +200,8 @@ void SavePlayer(LedgerCall& call) {
   LedgerState& ledger = call.ledger;
   if (!ledger.playerFound) return;  // an empty CurrentPlayer would wipe the caller's row
   auto lock = LockDataDirectory(call, call.files.playersFile);
-  PlayerTable fresh = ParsePlayersFile(ReadDataFile(call, call.files.playersFile));
+  const std::string& file = call.files.playersFile;
+  PlayerTable fresh = ReadingPlayersFile(file, [&] { return ParsePlayersFile(ReadDataFile(call, file)); });
   if (ledger.resetPending) {
     CarryResetInto(fresh, Today(call), ledger.resetRows);
     ledger.resetPending = false;

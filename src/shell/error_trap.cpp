@@ -1,7 +1,7 @@
 // The error trap: the two general lines, the message of a known error
-// number, the device-error retry (at most 9 per run), the error log line, and
-// the end of the call. Its messages are texts of their own, so a retried
-// output is sent as it was.
+// number, the device-error retry (at most 9 per run), the error log line with
+// its detail line, and the end of the call. Its messages are texts of their
+// own, so a retried output is sent as it was.
 #include "shell/error_trap.h"
 
 #include "door/closing.h"
@@ -38,7 +38,11 @@ bool ReportAndLog(Call& call, const DoorError& error) {
   if (error.number == kErrBadFileName) ShowWhiteLine(call, "Bad file name specified");
   if (error.number == kErrFileNotFound) ShowWhiteLine(call, "File not found");
   if (error.number == kErrPermissionDenied) ShowWhiteLine(call, "Permission denied");
-  AppendDataFile(call, call.files.baseName + ".ERR", LogLine(call, error));
+  // The log line as always, and under it, indented, what failed and why.
+  std::string lines = LogLine(call, error);
+  if (!error.detail.empty()) lines += "  " + error.detail + "\r\n";
+  AppendDataFile(call, call.files.baseName + ".ERR", lines);
+  call.sysopNote = error.detail;
   return false;
 }
 

@@ -41,7 +41,8 @@ void WithErrorTrap(Call& call, const std::function<void()>& step) {
 
 }  // namespace
 
-int RunDoor(Platform& platform, const std::string& commandLine, const SerialDeviceMap& devices) {
+int RunDoor(Platform& platform, const std::string& commandLine, const SerialDeviceMap& devices,
+            std::string* sysopNote) {
   Call call(platform);
   call.cs.serialDevices = devices;
   int status = kExitNormal;
@@ -53,6 +54,7 @@ int RunDoor(Platform& platform, const std::string& commandLine, const SerialDevi
   platform.serial.Close();
   call.portOpen = false;
   platform.console.Render(call.screen);
+  if (sysopNote != nullptr) *sysopNote = call.sysopNote;
   return status;
 }
 

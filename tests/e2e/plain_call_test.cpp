@@ -4,7 +4,9 @@
 // the next prompts, and the closing lines; then the start-ups that fail,
 // with their exit statuses and error log lines.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <cstdlib>
 #include <regex>
 
 #include "e2e/door_process.h"
@@ -75,6 +77,8 @@ TEST(PlainCall, StartUpTypeAheadAndClose) {
   EXPECT_EQ(door.received.find('\x1b'), std::string::npos);
 }
 
+// Each failure's detail line goes under the log line and, the console given
+// back, to standard error; a refused BBS type says why there alone.
 TEST(PlainCall, StartUpFailuresEndWithTheirStatusAndLogLine) {
   struct Case {
     const char* what;
@@ -83,11 +87,16 @@ TEST(PlainCall, StartUpFailuresEndWithTheirStatusAndLogLine) {
     std::vector<std::string> args;
     int status;
     const char* logNumber;  // nullptr: no error log
+    std::string detail;     // under the log line and on standard error; "@" stands for the directory
   } cases[] = {
-      {"local without SPELSTAK.cfg", false, false, "SPITFIRE", {}, 1, " 53"},
-      {"configuration file missing", false, false, "SPITFIRE", {"door.cfg"}, 1, " 53"},
-      {"drop file missing", true, false, "SPITFIRE", {"door.cfg"}, 1, " 53"},
-      {"unsupported BBS type", true, true, "WILDCAT", {"door.cfg"}, 2, nullptr},
+      {"local without SPELSTAK.cfg", false, false, "SPITFIRE", {}, 1, " 53",
+       "cannot open SPELSTAK.cfg: No such file or directory"},
+      {"configuration file missing", false, false, "SPITFIRE", {"door.cfg"}, 1, " 53",
+       "cannot open door.cfg: No such file or directory"},
+      {"drop file missing", true, false, "SPITFIRE", {"door.cfg"}, 1, " 53",
+       "cannot open @/Drop.Sys: No such file or directory"},
+      {"unsupported BBS type", true, true, "WILDCAT", {"door.cfg"}, 2, nullptr,
+       "cannot use BBS type \"WILDCAT\" of door.cfg: the door supports SPITFIRE only"},
   };
   for (const Case& c : cases) {
     e2e::DoorProcess door;
@@ -99,9 +108,16 @@ TEST(PlainCall, StartUpFailuresEndWithTheirStatusAndLogLine) {
     EXPECT_EQ(door.WaitExit(), c.status) << c.what;
     EXPECT_EQ(door.received, "") << c.what;  // the port was never opened
     std::string log = door.ReadFile("SPELSTAK.ERR");
+    std::string detail = c.detail;
+    if (size_t at = detail.find('@'); at != std::string::npos) detail.replace(at, 1, door.Dir());
+    EXPECT_EQ(door.Stderr(), "  " + detail + "\n") << c.what;
     if (c.logNumber == nullptr) {
       EXPECT_EQ(log, "earlier\r\n") << c.what;
     } else {
+      const std::string tail = "  " + detail + "\r\n";  // the detail line under the log line
+      ASSERT_GE(log.size(), tail.size()) << c.what;
+      EXPECT_EQ(log.substr(log.size() - tail.size()), tail) << c.what;
+      log.resize(log.size() - tail.size());
       EXPECT_TRUE(std::regex_match(log, std::regex(std::string("earlier\r\nSpellstake ERROR") +
                                                    c.logNumber +
                                                    " at line 0 on \\d\\d-\\d\\d-\\d{4} at "
@@ -109,6 +125,21 @@ TEST(PlainCall, StartUpFailuresEndWithTheirStatusAndLogLine) {
           << c.what << ": " << Escaped(log);
     }
   }
+}
+
+// A caller on the door's stdin/stdout whose standard error is that same
+// line (as a telnet daemon starts the door) never gets the detail line; one
+// whose standard error goes elsewhere leaves it there.
+TEST(PlainCall, OnStdioTheDetailStaysOffTheCallersLine) {
+  e2e::DoorProcess door;
+  ASSERT_TRUE(door.Ready());
+  door.WriteFile("door.cfg", Config(door.Dir()));  // its drop file is missing
+  const std::string run = "cd '" + door.Dir() + "' && SPELSTAK_COM1=stdio '" SPELSTAK_BINARY "' door.cfg </dev/null";
+  EXPECT_EQ(WEXITSTATUS(std::system((run + " >line 2>&1").c_str())), 1);
+  EXPECT_EQ(door.ReadFile("line"), "");
+  EXPECT_EQ(WEXITSTATUS(std::system((run + " >line 2>errors").c_str())), 1);
+  EXPECT_EQ(door.ReadFile("line"), "");
+  EXPECT_EQ(door.ReadFile("errors"), "  cannot open " + door.Dir() + "/Drop.Sys: No such file or directory\n");
 }
 
 }  // namespace

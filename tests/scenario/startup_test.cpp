@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
 
 #include "support/fakes.h"
 
@@ -17,16 +18,23 @@ const char kNoSysopNames[] = "x\r\nSPITFIRE\r\nBoard\r\n\r\n\r\n";
 std::string ErrLog(FakeMachine& m) { return m.files.files["SPELSTAK.ERR"]; }
 
 TEST(StartUp, CommandLineChoosesTheConfigurationFile) {
+  const std::string noNames = "  cannot read the sysop's name from SPELSTAK.cfg: line 4 is empty\r\n";
   struct Case {
     std::string commandLine;
     int error;  // SPELSTAK.cfg holds no Sysop names (error 5); other names are missing (53)
-  } cases[] = {{"", 5}, {"local", 5}, {"Local", 5}, {"LOCAL", 5}, {"LOCAL X", 53}, {"door.cfg", 53}};
+    std::string detail;
+  } cases[] = {{"", 5, noNames},
+               {"local", 5, noNames},
+               {"Local", 5, noNames},
+               {"LOCAL", 5, noNames},
+               {"LOCAL X", 53, "  cannot open LOCAL X: No such file or directory\r\n"},
+               {"door.cfg", 53, "  cannot open door.cfg: No such file or directory\r\n"}};
   for (const Case& c : cases) {
     FakeMachine m;
     m.files.files["SPELSTAK.cfg"] = kNoSysopNames;
     EXPECT_EQ(RunDoor(m.platform, c.commandLine), 1) << c.commandLine;
     EXPECT_EQ(ErrLog(m), "Spellstake ERROR " + std::to_string(c.error) +
-                             " at line 0 on 12-24-2026 at 12:00:00\r\n")
+                             " at line 0 on 12-24-2026 at 12:00:00\r\n" + c.detail)
         << c.commandLine;
   }
 }
@@ -57,10 +65,11 @@ struct RemoteStart {
     m.files.files["/bbs/node1/drop.sys"] =
         "x\r\nJane Doe\r\n\r\n\r\n2400\r\n" + port + "\r\n30\r\n\r\n\r\nTRUE\r\n10\r\n";
     m.serial.failOpen = openFails;
-    status = RunDoor(m.platform, "/bbs/Node1/door.cfg");
+    status = RunDoor(m.platform, "/bbs/Node1/door.cfg", {}, &sysopNote);
   }
   FakeMachine m;
   int status = -1;
+  std::string sysopNote;
 };
 
 TEST(StartUp, PortFailuresGoToTheTrapBeforeAnythingIsSent) {
@@ -69,17 +78,21 @@ TEST(StartUp, PortFailuresGoToTheTrapBeforeAnythingIsSent) {
     bool openFails;
     int error;
     const char* message;
+    std::string detail;  // the log's detail line, and the note for the sysop's standard error
   } cases[] = {
-      {"1", true, 53, "File not found"},
-      {"1;rm", false, 64, "Bad file name specified"},
-      {"", false, 64, "Bad file name specified"},
+      {"1", true, 53, "File not found", "cannot open /dev/ttyS0: No such file or directory"},
+      {"1;rm", false, 64, "Bad file name specified",
+       "cannot open COM port \"1;rm\" of /bbs/node1/drop.sys: not a port number from 1 to 255"},
+      {"", false, 64, "Bad file name specified",
+       "cannot open COM port \"\" of /bbs/node1/drop.sys: not a port number from 1 to 255"},
   };
   for (const Case& c : cases) {
     RemoteStart r(c.port, c.openFails);
     EXPECT_EQ(r.status, 1) << c.port;
     EXPECT_EQ(ErrLog(r.m), "Spellstake ERROR " + std::to_string(c.error) +
-                               " at line 0 on 12-24-2026 at 12:00:00\r\n")
+                               " at line 0 on 12-24-2026 at 12:00:00\r\n  " + c.detail + "\r\n")
         << c.port;
+    EXPECT_EQ(r.sysopNote, c.detail);
     const ScreenModel& s = r.m.console.lastRendered;
     EXPECT_EQ(s.RowTrimmed(3), c.message) << c.port;
     EXPECT_EQ(s.RowTrimmed(5), "Returning to The Board.") << c.port;
@@ -87,11 +100,38 @@ TEST(StartUp, PortFailuresGoToTheTrapBeforeAnythingIsSent) {
   }
 }
 
+// Under the log line, indented, what failed and why: the data files read at
+// start-up, each named.
+TEST(StartUp, TheLogSaysWhatFailedAndWhy) {
+  const std::string local = "x\r\nSPITFIRE\r\nB\r\nJohn\r\nSmith\r\n\r\n60\r\nNONE\r\nNONE\r\n3\r\n";
+  const std::string remote = "x\r\nSPITFIRE\r\nB\r\nJohn\r\nSmith\r\n/bbs/node1/DROP.SYS\r\n60\r\n";
+  const struct {
+    const char* what;
+    std::map<std::string, std::string> files;
+    std::string log;
+  } cases[] = {
+      {"drop file missing", {{"SPELSTAK.cfg", remote}},
+       " 53 at line 0 on 12-24-2026 at 12:00:00\r\n  cannot open /bbs/node1/DROP.SYS: No such file or directory\r\n"},
+      {"players file of blanks", {{"SPELSTAK.cfg", local}, {"SPELSTAK.PLY", "  \r\n"}},
+       " 62 at line 0 on 12-24-2026 at 12:00:00\r\n  cannot read SPELSTAK.PLY: damaged (cut short, or not the records its count says)\r\n"},
+      {"day file of blanks", {{"SPELSTAK.cfg", local}, {"SPELSTAK.DAY", " \r\n"}},
+       " 62 at line 0 on 12-24-2026 at 12:00:00\r\n  cannot read SPELSTAK.DAY: damaged (cut short, or not the records its count says)\r\n"},
+  };
+  for (const auto& c : cases) {
+    FakeMachine m;
+    for (const auto& [name, text] : c.files) m.files.files[name] = text;
+    EXPECT_EQ(RunDoor(m.platform, c.files.at("SPELSTAK.cfg") == local ? "" : "SPELSTAK.cfg"), 1) << c.what;
+    EXPECT_EQ(ErrLog(m), "Spellstake ERROR" + c.log) << c.what;
+  }
+}
+
 TEST(StartUp, UnsupportedBbsTypeEndsWithoutClosingMessages) {
   FakeMachine m;
   m.files.files["door.cfg"] = "x\r\nWILDCAT\r\nB\r\nJohn\r\nSmith\r\ndrop.sys\r\n60\r\n";
   m.files.files["DROP.SYS"] = "x\r\nJane Doe\r\n\r\n\r\n2400\r\n1\r\n30\r\n";
-  EXPECT_EQ(RunDoor(m.platform, "door.cfg"), 2);
+  std::string sysopNote;
+  EXPECT_EQ(RunDoor(m.platform, "door.cfg", {}, &sysopNote), 2);
+  EXPECT_EQ(sysopNote, "cannot use BBS type \"WILDCAT\" of door.cfg: the door supports SPITFIRE only");
   const ScreenModel& s = m.console.lastRendered;
   EXPECT_EQ(s.RowTrimmed(2), "This door does not presently support WILDCAT");
   EXPECT_EQ(s.RowTrimmed(4), "");

@@ -17,15 +17,17 @@ const char kClosing[] =
     "Returning to Test BBS.\r\n\r"
     "Please wait for the BBS to reload . . .\r\n\r";
 
+// The detail goes under the log line only: the caller and the local screen
+// see the same lines with or without one.
 TEST(ErrorTrap, KnownAndOtherNumbers) {
   struct Case {
     DoorError error;
     std::string extra;  // the line after the two general ones
   } cases[] = {
-      {{53}, "File not found\r\n\r"},
+      {{53, "cannot open SFDOORS.DAT: No such file or directory"}, "File not found\r\n\r"},
       {{64}, "Bad file name specified\r\n\r"},
-      {{70}, "Permission denied\r\n\r"},
-      {{61}, ""},
+      {{70, "cannot open SPELSTAK.dat: Permission denied"}, "Permission denied\r\n\r"},
+      {{61, "cannot write SPELSTAK.PLY.tmp7: No space left on device"}, ""},
   };
   for (const Case& c : cases) {
     TestCall t;
@@ -36,9 +38,13 @@ TEST(ErrorTrap, KnownAndOtherNumbers) {
     std::string n = std::to_string(c.error.number), loc = "0";
     EXPECT_EQ(t.Sent(), "Please notify SYSOP of Program failure in Spellstake\r\n\r"
                         "Error  " + n + " in line  " + loc + "\r\n\r" + c.extra + kClosing);
+    const std::string detail = c.error.detail.empty() ? "" : "  " + c.error.detail + "\r\n";
     EXPECT_EQ(t.machine.files.files["SPELSTAK.ERR"],
               "earlier line\r\nSpellstake ERROR " + n + " at line " + loc +
-                  " on 12-24-2026 at 12:00:00\r\n");
+                  " on 12-24-2026 at 12:00:00\r\n" + detail);
+    EXPECT_EQ(t.call.sysopNote, c.error.detail);
+    for (int row = 1; row <= 25; ++row)
+      EXPECT_EQ(t.call.screen.RowText(row).find("cannot"), std::string::npos) << row;
     EXPECT_FALSE(t.call.trap.armed);
     EXPECT_FALSE(t.machine.serial.open);
   }
@@ -67,7 +73,7 @@ TEST(ErrorTrap, NineDeviceErrorsRetriedTheTenthEnds) {
                                   "Device Error Correction Attempt # 10\r\n\r"
                                   "I/O Error In Comm Port \r\n\r") + kClosing);
   EXPECT_EQ(t.machine.files.files["SPELSTAK.ERR"],
-            "Spellstake ERROR 57 at line 0 on 12-24-2026 at 12:00:00\r\n");
+            "Spellstake ERROR 57 at line 0 on 12-24-2026 at 12:00:00\r\n  cannot write: Input/output error\r\n");
 }
 
 TEST(ErrorTrap, EndsSilentlyWhenDisarmedOrAlreadyRunning) {
