@@ -43,15 +43,20 @@ const char kDorInfo[] =
 TEST(Install, PutsEachPieceInPlaceAndTheInstalledDoorPlays) {
   InstalledPrefix prefix;
   ASSERT_TRUE(prefix.Installed());
-  for (const char* file : {"bin/spelstak", "bin/spelstak-drop"})
+  for (const char* file : {"bin/spelstak", "bin/spelstak-drop", "bin/spelstak-words"})
     EXPECT_EQ(::access((prefix / file).c_str(), X_OK), 0) << file;
   for (const char* file : {"share/man/man1/spelstak.1", "share/man/man1/spelstak-drop.1",
+                           "share/man/man1/spelstak-words.1",
                            "share/spelstak/SPELSTAK.cfg", "share/spelstak/SPELSTAK.INS",
-                           "share/spelstak/SPELSTAK.dat", "share/doc/spelstak/README.md",
-                           "share/doc/spelstak/file-formats.md"})
+                           "share/spelstak/SPELSTAK.dat", "share/doc/spelstak/README.md"})
     EXPECT_TRUE(fs::is_regular_file(prefix / file)) << file;
-  // Every per-board example, executable as it stands in the source.
+  // Every guide, and every per-board example executable as it stands in the source.
   std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(SPELSTAK_SOURCE_DIR "/docs", ec)) {
+    if (entry.path().extension() != ".md") continue;
+    EXPECT_TRUE(fs::is_regular_file(prefix / ("share/doc/spelstak/" + entry.path().filename().string())))
+        << entry.path();
+  }
   for (const auto& entry : fs::directory_iterator(SPELSTAK_SOURCE_DIR "/examples", ec)) {
     const std::string installed = prefix / ("share/spelstak/examples/" + entry.path().filename().string());
     EXPECT_TRUE(fs::is_regular_file(installed)) << installed;
