@@ -32,13 +32,25 @@ ColourCodes CodesOf(Colour colour) {
   return {15, 0, "1;37;40m"};
 }
 
-// Writes `text` locally in the current colour and to the caller after ESC
-// `ansiCode` (ANSI callers), with `callerEnd` and the reset.
-void ShowWithCode(DoorCall& call, std::string_view ansiCode, std::string_view text, std::string_view callerEnd) {
+// Which ends of a text a piece holds: the code goes before its start, the
+// caller's end and the reset after its end.
+struct PieceEnds {
+  bool start = true;
+  bool end = true;
+};
+
+// Writes `text` locally in the current colour and to the caller: ESC
+// `ansiCode` before it (ANSI callers) when it starts the text, `callerEnd` and
+// the reset (ANSI callers) after it when it ends the text.
+void ShowWithCode(DoorCall& call, std::string_view ansiCode, std::string_view text, std::string_view callerEnd,
+                  PieceEnds ends = {}) {
   std::string bytes;
-  if (call.cs.ansiMode) bytes.append("\x1b[").append(ansiCode);
-  bytes.append(text).append(callerEnd);
-  if (call.cs.ansiMode) bytes.append(kReset);
+  if (ends.start && call.cs.ansiMode) bytes.append("\x1b[").append(ansiCode);
+  bytes.append(text);
+  if (ends.end) {
+    bytes.append(callerEnd);
+    if (call.cs.ansiMode) bytes.append(kReset);
+  }
   // A failed write runs the error trap (in a run), whose own lines reset the
   // local colour; the text is then shown locally in its colour all the same.
   int fg = call.screen.Foreground(), bg = call.screen.Background();
@@ -79,14 +91,9 @@ void ShowLocalOnly(DoorCall& call, Colour colour, std::string_view text) {
 }
 
 void ShowPiece(DoorCall& call, Colour colour, std::string_view piece, bool first, bool last) {
-  const ColourCodes codes = CodesOf(colour);
-  std::string bytes = first && call.cs.ansiMode ? std::string("\x1b[") + codes.ansi : std::string();
-  bytes += piece;
-  if (last && call.cs.ansiMode) bytes += kReset;
-  WriteToCaller(call, bytes);
+  ColourCodes codes = CodesOf(colour);
   call.screen.SetColour(codes.fg, codes.bg);
-  WriteLocal(call, piece);
-  call.screen.SetColour(15, 0);
+  ShowWithCode(call, codes.ansi, piece, {}, PieceEnds{first, last});
 }
 
 void ShowWhiteLine(DoorCall& call, std::string_view text) {

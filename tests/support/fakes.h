@@ -1,7 +1,8 @@
 // Fakes of the machine for tests: a console whose keys a test scripts, a
 // serial line whose far side a test writes to and reads from, a clock that
 // moves on only when told (or when the door waits), a seeded or scripted
-// random, and an in-memory file system that counts the locks taken and held.
+// random, and an in-memory file system that counts the locks it gives and can
+// model a lock another node holds.
 // Each can fail on purpose: device error, lost carrier, file error.
 #pragma once
 
