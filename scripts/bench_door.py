@@ -472,8 +472,8 @@ def median_floor(pairs):
 
 
 def row(name, value, floor, unit, target):
-    ratio = value / floor if floor else float("inf")
-    print("| %s | %.3g %s | %.3g %s | %.2f | %s |" % (name, value, unit, floor, unit, ratio, target))
+    ratio = "%.2f" % (value / floor) if floor > 1e-6 else "-"
+    print("| %s | %.3g %s | %.3g %s | %s | %s |" % (name, value, unit, floor, unit, ratio, target))
     sys.stdout.flush()
 
 
@@ -483,6 +483,7 @@ def main():
     ap.add_argument("--runs", type=int, default=5)
     ap.add_argument("--quick", action="store_true", help="skip the 100,000-record growth runs")
     ap.add_argument("--only", default="", help="comma-separated figure names")
+    ap.add_argument("--idle-seconds", type=float, default=10.0, help="length of each idle window")
     a = ap.parse_args()
     door = os.path.abspath(a.door)
     runs = a.runs
@@ -500,14 +501,14 @@ def main():
         for local in (False, True):
             pairs = []
             for _ in range(runs):
-                wake, cpu = idle(door, local, 5.0)
+                wake, cpu = idle(door, local, a.idle_seconds)
                 cwake, ccpu = cat_idle(1.0)
                 pairs.append((wake, cpu, cwake, ccpu))
             where = "local" if local else "remote"
             row("idle wake-ups/s (%s; floor cat)" % where, statistics.median(p[0] for p in pairs),
                 statistics.median(p[2] for p in pairs), "/s", "<= 1/s")
             row("idle CPU %% (%s; floor cat)" % where, statistics.median(p[1] for p in pairs),
-                max(statistics.median(p[3] for p in pairs), 1e-6), "%", "< 0.2%")
+                statistics.median(p[3] for p in pairs), "%", "< 0.2%")
 
     if want("echo"):
         p50s, p99s, c50s, c99s = [], [], [], []

@@ -3,6 +3,7 @@
 // count; PagePause.
 #include "door/answers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -21,15 +22,34 @@ constexpr size_t kMaxAnswer = 253;
 const char kIdleLimit[] = "3";  // minutes from the prompt to Enter
 constexpr double kIdleSeconds = 3 * 60;
 constexpr double kWarningSeconds = 120;
-constexpr double kPassWait = 0.1;  // longest sleep of a pass with no key
+// How often a line whose lost carrier only shows when asked (a DCD line) is
+// asked while an answer waits.
+constexpr double kCarrierAskSeconds = 1;
+// A wait ends this much past its deadline, so the deadline's test (the clock
+// past it) holds when the door wakes.
+constexpr double kPastDeadline = 0.001;
 
-// Sleeps until a key may have arrived: one poll() over the console and the
-// caller's line, bounded by a short timeout so the clocks are still looked at.
+// Seconds until the next thing a waiting answer must do: the idle warning,
+// the idle time-out, the time limit, or the status line's next minutes figure.
+double SecondsToNextDeadline(DoorCall& call) {
+  const AnswerState& a = call.answers;
+  double next = std::min({a.idleDeadline, call.cs.endTime, NextMinutesChange(call)});
+  if (!a.idleWarningShown) next = std::min(next, a.idleWarningTime);
+  return std::max(0.0, next - call.platform.clock.Now()) + kPastDeadline;
+}
+
+// Sleeps until a key arrives on the console or the caller's line, the far
+// side hangs up, a hang-up signal comes, or the next deadline is due: one
+// poll(), so a door waiting for an answer wakes only when it has work.
 void WaitForKey(DoorCall& call) {
   call.platform.console.Render(call.screen);
   std::vector<int> fds{call.platform.console.PollFd()};
-  if (CallerLineOpen(call)) fds.push_back(call.platform.serial.PollFd());
-  call.platform.clock.Wait(fds, kPassWait);
+  double wait = SecondsToNextDeadline(call);
+  if (CallerLineOpen(call)) {
+    fds.push_back(call.platform.serial.PollFd());
+    if (call.platform.serial.CarrierNeedsAsking()) wait = std::min(wait, kCarrierAskSeconds);
+  }
+  call.platform.clock.Wait(fds, wait);
 }
 
 [[noreturn]] void IdleTimeOut(DoorCall& call) {

@@ -79,6 +79,8 @@ void DrawStatusLine(DoorCall& call) {
   screen.SetCursorVisible(true);
 }
 
+double NextMinutesChange(DoorCall& call) { return call.cs.endTime - 60 * MinutesLeft(call); }
+
 void UpdateTimeLeft(DoorCall& call) {
   CallState& cs = call.cs;
   ScreenModel& screen = call.screen;

@@ -15,5 +15,7 @@ void DrawStatusLine(DoorCall& call);
 // Redraws the minutes-left figure when it has changed, leaving cursor, colour
 // and window as they were; sets timeNearlyUp at 3 minutes or less.
 void UpdateTimeLeft(DoorCall& call);
+// The clock time from which the minutes-left figure reads one less.
+double NextMinutesChange(DoorCall& call);
 
 }  // namespace spelstak

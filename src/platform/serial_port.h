@@ -35,6 +35,11 @@ class SerialPort {
 
   virtual bool CarrierPresent() = 0;
 
+  // Whether a lost carrier shows only when CarrierPresent() is asked (a
+  // device's DCD line), not by waking a poll() on PollFd() as a far side
+  // that hangs up does.
+  virtual bool CarrierNeedsAsking() const { return false; }
+
   // Descriptor to poll() for input, or -1 when the port is not open.
   virtual int PollFd() const = 0;
 

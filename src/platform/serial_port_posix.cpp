@@ -137,6 +137,8 @@ class PosixSerialPort : public SerialPort {
     return !lost_;
   }
 
+  bool CarrierNeedsAsking() const override { return inFd_ >= 0 && modemLines_; }
+
   // Once the far side has gone its descriptor is always "ready": it is not
   // handed out for waiting then, so a wait never spins.
   int PollFd() const override { return lost_ ? -1 : inFd_; }

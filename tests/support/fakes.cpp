@@ -75,6 +75,16 @@ CivilTime FakeClock::Wall() {
 void FakeClock::Wait(const std::vector<int>&, double seconds) {
   ++waits;
   if (onWait) onWait(*this);
+  while (!wakeAt.empty() && wakeAt.front() < now) wakeAt.pop_front();
+  if (!wakeAt.empty() && wakeAt.front() == now) {
+    wakeAt.pop_front();
+    return;
+  }
+  if (!wakeAt.empty() && wakeAt.front() - now < seconds) {
+    waited += wakeAt.front() - now;
+    now = wakeAt.front();
+    return;
+  }
   now += seconds;
   waited += seconds;
 }

@@ -48,6 +48,7 @@ class FakeSerial : public SerialPort {
   int BytesWaiting() override { return static_cast<int>(toDoor.size()); }
   Status ReadByte(unsigned char* byte) override;
   bool CarrierPresent() override { return carrier; }
+  bool CarrierNeedsAsking() const override { return carrierNeedsAsking; }
   int PollFd() const override { return -1; }
   void Close() override { open = false; }
 
@@ -59,6 +60,7 @@ class FakeSerial : public SerialPort {
   std::string sent;      // every byte the door wrote
   std::string toDoor;    // bytes waiting for the door
   bool carrier = true;
+  bool carrierNeedsAsking = false;  // a DCD line, whose drop no wait sees
   bool open = false;
   bool failOpen = false;
   int failWrites = 0;    // the next N writes fail with EIO as a device error
@@ -82,6 +84,10 @@ class FakeClock : public Clock {
   int waits = 0;
   // Called on each Wait before time moves on (a test's scripted caller).
   std::function<void(FakeClock&)> onWait;
+  // Times, in order, at which a wait ends early, as a key the script gives
+  // then would end a real one; the wait that starts at such a time (where
+  // the script gives the key) ends at once.
+  std::deque<double> wakeAt;
 };
 
 // A fixed sequence of uniform values, repeated; or a seeded generator.

@@ -111,13 +111,27 @@ TEST(ReadAnswer, IdleWarningThenTimeOut) {
       "You are now being returned to the BBS.\r\n\r";
   EXPECT_EQ(Escaped(sent.substr(0, expected.size())), Escaped(expected));
   EXPECT_TRUE(t.call.cs.callEnding);
+  // The door slept from one deadline to the next (the minutes figure, the
+  // warning, the time-out), not in short passes.
+  EXPECT_LE(t.machine.clock.waits, 6);
+
+  // On a line whose carrier drop no wait sees, it asks every second.
+  TestCall dcd;
+  dcd.machine.serial.carrierNeedsAsking = true;
+  dcd.machine.clock.onWait = [&](FakeClock& c) {
+    if (c.now - start > 30) dcd.machine.serial.carrier = false;
+  };
+  ASSERT_TRUE(dcd.Run([](Call& call) { ReadAnswer(call); }));
+  EXPECT_LT(dcd.machine.clock.now - start, 31.5);
+  EXPECT_GE(dcd.machine.clock.waits, 30);
 }
 
 TEST(ReadAnswer, TypingDoesNotPostponeTheIdleLimitsAndWarnsOnce) {
   TestCall t;
   double start = t.machine.clock.now;
+  for (int s = 5; s < 200; s += 5) t.machine.clock.wakeAt.push_back(start + s);
   t.machine.clock.onWait = [&](FakeClock& c) {
-    if (c.waits % 50 == 0) t.CallerTypes("k");  // a key every 5 s
+    if (!c.wakeAt.empty() && c.now == c.wakeAt.front()) t.CallerTypes("k");  // a key every 5 s
   };
   ASSERT_TRUE(t.Run([](Call& call) { ReadAnswer(call); }));
   EXPECT_LT(t.machine.clock.now - start, 180.5);
@@ -135,6 +149,7 @@ TEST(ReadAnswer, ChatDuringAnAnswerRestartsItFromTheChatsPause) {
   bool chatted = false, answered = false;
   double warnedAt = -1;
   t.CallerTypes("ab");
+  t.machine.clock.wakeAt = {start + 100, start + 230};  // the keys below end the door's sleep then
   t.machine.clock.onWait = [&](FakeClock& c) {
     double at = c.now - start;
     if (!chatted && at >= 100) {  // F7, the sysop's ESC, then Enter at the pause
@@ -160,6 +175,7 @@ TEST(ReadAnswer, WarningRepeatsThePromptOnlyIfNothingWasAskedOrEchoedSince) {
     TestCall t;
     double start = t.machine.clock.now;
     bool chatted = false;
+    t.machine.clock.wakeAt = {start + 10};  // the sysop's keys below end the door's sleep then
     t.machine.clock.onWait = [&](FakeClock& c) {
       if (chat && !chatted && c.now - start >= 10) {  // the chat's pause asks an answer of its own
         chatted = true;
