@@ -68,6 +68,8 @@ TEST_F(DoorOnATerminal, CursesConsoleGivesTheTerminalBackAfterAFailure) {
   ExpectSettingsAsBefore();
   ASSERT_TRUE(door.ConsoleReadUntil("\x1b[?1049l")) << Escaped(door.console);
   EXPECT_TRUE(door.ConsoleReadUntil("Spellstake", door.console.rfind("\x1b[?1049l"))) << Escaped(door.console);
+  // What failed, on standard error once curses has let the terminal go.
+  EXPECT_EQ(door.Stderr(), "  cannot open " + door.Path("SPELSTAK.CFG") + ": No such file or directory\n");
 }
 
 // The caller on the door's own stdin/stdout (any COM port, 1 or 12): no
