@@ -60,12 +60,7 @@ TEST_F(WordListTest, AShortCountIsNeverRewritten) {
   LoadWordList(t.call);
   const std::string damaged = " 1 \r\n0,ONE,A\r\n0,TWO,B\r\n";
   File() = damaged;
-  try {
-    AppendWord(t.call, "THREE", "Jane Doe");
-    ADD_FAILURE() << "no error";
-  } catch (const DoorError& e) {
-    EXPECT_EQ(e.number, kErrPastEndOfFile);
-  }
+  EXPECT_DOOR_ERROR(AppendWord(t.call, "THREE", "Jane Doe"), kErrPastEndOfFile);
   EXPECT_EQ(File(), damaged);
   EXPECT_EQ(t.machine.files.locksHeld, 0);
 }

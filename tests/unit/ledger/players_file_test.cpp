@@ -189,13 +189,7 @@ TEST(PlayersFile, ACountThatDoesNotMatchItsRowsLeavesTheFileAsItIs) {
     const std::string file = c.count + "\r\n" + honours + (c.withRows ? rows : "");
     TestCall t;
     t.machine.files.files["SPELSTAK.PLY"] = file;
-    int error = 0;
-    try {
-      LoadPlayersAtStartUp(t.call);
-    } catch (const DoorError& e) {
-      error = e.number;
-    }
-    EXPECT_EQ(error, c.seeded ? 0 : kErrPastEndOfFile) << Escaped(file);
+    EXPECT_DOOR_ERROR(LoadPlayersAtStartUp(t.call), c.seeded ? 0 : kErrPastEndOfFile) << Escaped(file);
     EXPECT_EQ(t.machine.files.files["SPELSTAK.PLY"] == file, !c.seeded) << Escaped(file);
     EXPECT_EQ(t.machine.files.locksHeld, 0);
   }
@@ -203,12 +197,7 @@ TEST(PlayersFile, ACountThatDoesNotMatchItsRowsLeavesTheFileAsItIs) {
   SaveFixture f(" 2 \r\n" + honours + rows);
   f.Caller("700", false);
   f.t.machine.files.files["SPELSTAK.PLY"] = " 1 \r\n" + honours + rows;
-  try {
-    SavePlayer(f.t.call);
-    ADD_FAILURE() << "no error";
-  } catch (const DoorError& e) {
-    EXPECT_EQ(e.number, kErrPastEndOfFile);
-  }
+  EXPECT_DOOR_ERROR(SavePlayer(f.t.call), kErrPastEndOfFile);
   EXPECT_EQ(f.t.machine.files.files["SPELSTAK.PLY"], " 1 \r\n" + honours + rows);
 }
 
