@@ -7,4 +7,5 @@ cd "$(dirname "$0")/.."
 build="${SPELSTAK_BUILD_DIR:-build-test}"
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DSPELSTAK_SANITIZE=ON "$@"
 cmake --build "$build" -j "$(nproc)"
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+# Every test sets its own timeout; --timeout is the net for one that does not.
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --timeout 900
