@@ -13,11 +13,29 @@
 
 namespace spelstak {
 
+namespace {
+
+// No word can be dealt (an empty list, or every word held back or solved):
+// the caller is told so and leaves without a purchase, a result or an offer.
+void ShowNoWordsToPlay(GameCall& call) {
+  ClearScreen(call);
+  for (int i = 0; i < 4; ++i) EndLine(call);
+  ShowRed(call, "Sorry, there are no words to play today!!");
+  EndLine(call);
+  PagePause(call);
+}
+
+}  // namespace
+
 void BeginGame(GameCall& call) {
   LedgerState& ledger = call.ledger;
   ledger.CurrentPlayer = ledger.StartOfCallCopy;
   call.game.gameDay.bankroll = static_cast<float>(NumericValue(ledger.CurrentPlayer.money));
   LoadWordList(call);
+  if (DealableSlots(call.game.wordList).empty()) {
+    ShowNoWordsToPlay(call);
+    PlayGameDay(call, GameStep::kFinish);
+  }
   BuyWords(call);
   PlayGameDay(call, GameStep::kNextWord);
 }

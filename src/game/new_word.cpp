@@ -5,6 +5,7 @@
 #include "door/answers.h"
 #include "door/output.h"
 #include "game/money.h"
+#include "game/new_word_check.h"
 #include "game/word_draw.h"
 #include "game/word_list.h"
 #include "text/number_text.h"
@@ -13,8 +14,6 @@
 namespace spelstak {
 
 namespace {
-
-constexpr size_t kShortestNewWord = 5;
 
 void ShowRules(GameCall& call, float penalty) {
   ClearScreen(call);
@@ -32,12 +31,6 @@ void ShowRules(GameCall& call, float penalty) {
   EndLine(call, "What will it be? ");
   EndLine(call, "<A>dd a word");
   EndLine(call, "<Q>uit the game");
-}
-
-bool InWordList(const WordList& list, const std::string& word) {
-  for (int i = 1; i <= list.count; ++i)
-    if (list.Word(i) == word) return true;
-  return false;
 }
 
 // The question before the rules: true when the caller wants to add a word.
@@ -130,17 +123,15 @@ void CreditNewWord(GameCall& call, const std::string& newWord) {
 
 }  // namespace
 
-bool HasRefusedCharacter(const std::string& word) {
-  return word.find_first_of(" -_,\"") != std::string::npos || CountDifferentLetters(word) == 0;
-}
-
 GameStep OfferNewWord(GameCall& call) {
   if (!WantsToAddAWord(call)) return GameStep::kFinish;
   std::string newWord;
   float penalty = 0;
   if (!ChooseNewWord(call, &newWord, &penalty)) return GameStep::kFinish;
   call.cs.lineCount = 0;
-  if (InWordList(call.game.wordList, newWord)) {
+  // The file as it is now, not as the game loaded it: another node's caller
+  // may have added the same word meanwhile.
+  if (WordInFile(call, newWord)) {
     PenalizeDuplicate(call, penalty);
   } else {
     CreditNewWord(call, newWord);

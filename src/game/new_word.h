@@ -3,17 +3,10 @@
 // the credit for a new one.
 #pragma once
 
-#include <string>
-
 #include "game/game_call.h"
 #include "game/game_step.h"
 
 namespace spelstak {
-
-// True when a new word is refused with the spaces-or-hyphens message: a
-// blank, "-" or "_"; also a comma or a double quote, which would break the
-// words file's fields, and a word of dots only, which has no letter to guess.
-bool HasRefusedCharacter(const std::string& word);
 
 // Every path ends in FinishCall (the returned step).
 GameStep OfferNewWord(GameCall& call);

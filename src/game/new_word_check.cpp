@@ -8,6 +8,10 @@ bool HasLetterToGuess(std::string_view word) {
   return false;
 }
 
+bool HasRefusedCharacter(std::string_view word) {
+  return word.find_first_of(" -_,\"") != std::string_view::npos || !HasLetterToGuess(word);
+}
+
 NewWordFault CheckNewWord(std::string_view word) {
   if (word.size() < kShortestNewWord) return NewWordFault::kTooShort;
   if (word.size() > kLongestNewWord) return NewWordFault::kTooLong;

@@ -22,6 +22,12 @@ enum class NewWordFault {
 // True when the word holds at least one of the letters A-Z.
 bool HasLetterToGuess(std::string_view word);
 
+// True when a new word is refused with the spaces-or-hyphens message: a
+// blank, "-" or "_"; also a comma or a double quote, which would break the
+// words file's fields, and a word with no letter A-Z, which no guess could
+// ever reveal.
+bool HasRefusedCharacter(std::string_view word);
+
 // What is wrong with a new word (already in capitals), the length first.
 NewWordFault CheckNewWord(std::string_view word);
 

@@ -18,6 +18,12 @@ void ReadWordsFile(GameCall& call, WordList* list) {
   if (!ParseWordsFile(ReadDataFile(call, call.files.wordsFile), list)) throw PastEndOf(call.files.wordsFile);
 }
 
+bool InWordList(const WordList& list, const std::string& word) {
+  for (int i = 1; i <= list.count; ++i)
+    if (list.Word(i) == word) return true;
+  return false;
+}
+
 }  // namespace
 
 bool ParseWordsFile(std::string text, WordList* list) {
@@ -25,7 +31,9 @@ bool ParseWordsFile(std::string text, WordList* list) {
   WordsFileReader reader(list->FileText());
   double count = 0;
   bool isNumber = false;
-  if (!reader.ReadCount(&count, &isNumber)) return false;
+  // A first line with no number at all (a plain list of words given by
+  // mistake) is as damaged as a count beyond the records.
+  if (!reader.ReadCount(&count, &isNumber) || !isNumber) return false;
   // Room for the count's records, but never more than the file can hold (a
   // field takes at least one byte), so a damaged count of a billion still
   // fails at the end of the text, not in memory.
@@ -88,10 +96,18 @@ void AdjustWordScore(GameCall& call, const std::string& word, int delta) {
   SaveWordList(call);
 }
 
+bool WordInFile(GameCall& call, const std::string& word) {
+  auto lock = LockDataDirectory(call, call.files.wordsFile);
+  LoadWordList(call);
+  return InWordList(call.game.wordList, word);
+}
+
 void AppendWord(GameCall& call, const std::string& word, const std::string& addedBy) {
   auto lock = LockDataDirectory(call, call.files.wordsFile);
   LoadWordList(call);
   WordList& list = call.game.wordList;
+  // Another node added it since the caller's word was checked: once is enough.
+  if (InWordList(list, word)) return;
   list.Add("0", word, addedBy);
   SaveWordList(call);
 }

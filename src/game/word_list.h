@@ -5,9 +5,9 @@
 // Fields are written with FieldText (text/field_writer.h), so a caller's user
 // name holding a comma is quoted and cannot shift the records behind it.
 // Read with the data files' field reader, so commas and line ends both end
-// a field. A missing file raises error 53, a count larger than the records
-// the file holds error 62 (reading past its end), and so do records left
-// after the count, which a rewrite would lose.
+// a field. A missing file raises error 53; a count larger than the records
+// the file holds, a first line with no number at all, or records left after
+// the count (which a rewrite would lose) raise error 62 (reading past its end).
 //
 // AdjustWordScore and AppendWord re-read the file and rewrite it (atomically)
 // while holding the data directory's lock, so records other nodes added or
@@ -23,8 +23,8 @@
 namespace spelstak {
 
 // The records of a words file's text into the list (slots 1..count), which
-// keeps the text; false when the count runs past the end of the text or
-// records follow it.
+// keeps the text; false when the count runs past the end of the text, is no
+// number, or records follow it.
 bool ParseWordsFile(std::string text, WordList* list);
 // The text SaveWordList writes for a list, a piece of some KB at a time, so
 // a rewrite never holds a second copy of the file.
@@ -53,7 +53,11 @@ void SaveWordList(GameCall& call);
 // +1 when the word is solved, -1 when it is revealed after a miss: changes
 // the score of the last record holding the word, in the file as it is now.
 void AdjustWordScore(GameCall& call, const std::string& word, int delta);
-// Adds {"0", word, addedBy} at the end of the file as it is now.
+// Whether the words file as it is now holds the word: read afresh under the
+// lock, so a word another node has just added is seen.
+bool WordInFile(GameCall& call, const std::string& word);
+// Adds {"0", word, addedBy} at the end of the file as it is now; nothing when
+// the file holds the word already.
 void AppendWord(GameCall& call, const std::string& word, const std::string& addedBy);
 
 }  // namespace spelstak

@@ -274,14 +274,29 @@ TEST(GameDay, BuyingScreenRefusals) {
   EXPECT_EQ(g.Money(), " 2084");
 }
 
-TEST(GameDay, EmptyListRefusesEveryAnswer) {
-  Game g(" 0 \r\n");
-  std::string sent = g.Play({"1", "", "0", ""});
-  EXPECT_SENT(sent, "You can buy up to  0 words.");
-  EXPECT_SENT(sent, "<1 to 0>  ");
-  EXPECT_EQ(Occurrences(sent, "Sorry You must pick a number between 1 and  0"), 2);
-  EXPECT_NOT_SENT(sent, "You have Purchased");
-  EXPECT_EQ(g.Money(), " 2604");
+// No word can be dealt: the caller is told so after four empty lines and
+// leaves through FinishCall as usual, with nothing charged, no day's result
+// and no offer to add a word; the words file is left alone.
+TEST(GameDay, NoWordToDealEndsTheCallAfterTheSorryLine) {
+  for (const char* words : {" 0 \r\n", " 2 \r\nU,APPLE,Sysop\r\n1,PEAR,Sysop\r\n", " 1 \r\n0,.....,Sysop\r\n"}) {
+    SCOPED_TRACE(words);
+    Game g(words);
+    std::string sent = g.Play({"", "N"});
+    // A plain caller: the cleared screen's three line feeds, four empty lines.
+    EXPECT_EQ(sent.rfind("\n\n\n\r\n\r\r\n\r\r\n\r\r\n\rSorry, there are no words to play today!!\r\n\r"
+                         "Press [Enter] to continue... \r\n\r",
+                         0),
+              0u)
+        << Escaped(sent);
+    EXPECT_NOT_SENT(sent, "words available");
+    EXPECT_NOT_SENT(sent, "Looks like you had");
+    EXPECT_NOT_SENT(sent, "Now is your chance");
+    EXPECT_SENT(sent, "Would you like to see the FINAL scores");
+    EXPECT_SENT(sent, "Closing the ");
+    EXPECT_SENT(sent, "Please wait for the BBS to reload . . .");
+    EXPECT_EQ(g.Money(), " 2604");
+    EXPECT_EQ(g.WordsFile(), words);
+  }
 }
 
 // The offer counts every record; a purchase beyond the words that can be
@@ -289,11 +304,11 @@ TEST(GameDay, EmptyListRefusesEveryAnswer) {
 TEST(GameDay, PurchaseCutToTheWordsThatCanBeDealt) {
   struct Case { const char* words; const char* buy; const char* bought; const char* money; };
   for (const Case& c : {Case{kThreeWords, "3", "You have Purchased  2 words, for a total cost of $ 208", " 2396"},
-                        Case{" 2 \r\nU,APPLE,Sysop\r\n1,PEAR,Sysop\r\n", "1",
-                             "You have Purchased  0 words, for a total cost of $ 0", " 2604"}}) {
+                        Case{" 3 \r\nU,APPLE,Sysop\r\n1,PEAR,Sysop\r\n0,MELON,Sysop\r\n", "2",
+                             "You have Purchased  1 word, for a total cost of $ 104", " 2500"}}) {
     Game g(c.words);
     std::string sent = g.Play({c.buy, ""});
-    EXPECT_SENT(sent, std::string("You can buy up to ") + (c.words == kThreeWords ? " 3" : " 2") + " words.");
+    EXPECT_SENT(sent, "You can buy up to  3 words.");
     EXPECT_SENT(sent, c.bought);
     EXPECT_EQ(Occurrences(sent, "Sorry You must pick"), 0);
     EXPECT_SENT(sent, std::string("You now have $") + c.money + " Left");
@@ -302,7 +317,9 @@ TEST(GameDay, PurchaseCutToTheWordsThatCanBeDealt) {
 
 TEST(GameDay, BadWordsFileGoesToTheTrap) {
   struct Case { const char* words; int error; };
-  for (const Case& c : {Case{nullptr, kErrFileNotFound}, Case{" 3 \r\n0,ONE,A\r\n", kErrPastEndOfFile}}) {
+  // A plain list of words, given by mistake, has no count at all.
+  for (const Case& c : {Case{nullptr, kErrFileNotFound}, Case{" 3 \r\n0,ONE,A\r\n", kErrPastEndOfFile},
+                        Case{"APPLE\r\nBANANA\r\nCHERRY\r\n", kErrPastEndOfFile}, Case{"", kErrPastEndOfFile}}) {
     Game g(c.words ? c.words : "");
     if (!c.words) g.t.machine.files.files.erase("SPELSTAK.dat");
     EXPECT_DOOR_ERROR(BeginGame(g.t.call), c.error);

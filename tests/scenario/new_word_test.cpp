@@ -49,15 +49,17 @@ TEST(NewWord, RefusalsThenAnAcceptedWord) {
                              "A", "NOTE,BOOK", "Y", "",      // a comma would split the record
                              "A", "\"QUOTE", "Y", "",        // so would a leading quote
                              "A", ".....", "Y", "",          // nothing to guess
+                             "A", "\xe9\xe9\xe9\xe9\xe9", "Y", "",  // no letter A-Z for a guess to reveal
+                             "A", "12345", "Y", "",          // nor here
                              "A", "notebook", "N",           // not confirmed
                              "A", "notebook", "y", ""});
-  EXPECT_EQ(Occurrences(sent, "OK..... The rules for adding a word are:\r\n\r"), 11);
-  EXPECT_EQ(Occurrences(sent, "If you try to add a word that is already here you will be penalized$ 24\r\n\r"), 11);
-  EXPECT_EQ(Occurrences(sent, "Sorry, Words with Spaces or Hyphens are not Allowed\r\n\rPress [Enter]"), 4);
+  EXPECT_EQ(Occurrences(sent, "OK..... The rules for adding a word are:\r\n\r"), 13);
+  EXPECT_EQ(Occurrences(sent, "If you try to add a word that is already here you will be penalized$ 24\r\n\r"), 13);
+  EXPECT_EQ(Occurrences(sent, "Sorry, Words with Spaces or Hyphens are not Allowed\r\n\rPress [Enter]"), 6);
   EXPECT_EQ(Occurrences(sent, "Sorry, words must be at least 5 letters long!\r\n\rPress [Enter]"), 2);
   EXPECT_EQ(Occurrences(sent, "Please respond with a Y or N !!\r\n\rPress [Enter]"), 1);
   // The prompt an empty word left pending is not shown again.
-  EXPECT_EQ(Occurrences(sent, "Enter your new word here ----=> "), 9);
+  EXPECT_EQ(Occurrences(sent, "Enter your new word here ----=> "), 11);
   EXPECT_EQ(Occurrences(sent, "Have you spelled this word -=>  <=- correctly? (y/n)  Y\r\n\r"), 1);
   EXPECT_NE(sent.find("Have you spelled this word -=> NOTEBOOK <=- correctly? (y/n)  y\r\n\r"
                       "Looks like that word is ok. Hope you don't forget it Jane.\r\n\r"
@@ -79,7 +81,38 @@ TEST(NewWord, WordAlreadyThereCostsThePenalty) {
             std::string::npos);
   EXPECT_EQ(o.t.call.ledger.CurrentPlayer.money, "-5000");
   EXPECT_EQ(o.t.machine.files.files["SPELSTAK.dat"], kWords);
-  EXPECT_EQ(o.t.machine.files.lockCalls, 0);
+  // The duplicate check reads the file under the lock; nothing is written.
+  EXPECT_EQ(o.t.machine.files.lockCalls, 1);
+}
+
+// Two callers on two nodes offer the same new word at once.
+TEST(NewWord, TheSameWordFromAnotherNodeMeanwhile) {
+  constexpr char kWithNotebook[] = " 3 \r\n0,APPLE,Sysop\r\n0,MELON,Sysop\r\n0,NOTEBOOK,John Roe\r\n";
+  {
+    // The other node's caller added it after this game loaded the list: this
+    // caller is too late and pays the penalty.
+    Offer o(2500);
+    o.t.machine.files.heldByAnotherNode["SPELSTAK.LCK"] = [&] { o.t.machine.files.files["SPELSTAK.dat"] = kWithNotebook; };
+    std::string sent = o.Play({"Y", "A", "notebook", "Y", ""});
+    EXPECT_NE(sent.find("Sorry Jane But someone added that word before you!!\r\n\r"
+                        "You lose $ 24 For getting here too late!"),
+              std::string::npos);
+    EXPECT_EQ(o.t.call.ledger.CurrentPlayer.money, " 2476");
+    EXPECT_EQ(o.t.machine.files.files["SPELSTAK.dat"], kWithNotebook);
+  }
+  {
+    // It arrives between this caller's check and the append: he was credited,
+    // and the word stays in the file once.
+    Offer o(2500);
+    MemFileSystem& files = o.t.machine.files;
+    files.heldByAnotherNode["SPELSTAK.LCK"] = [&] {
+      files.heldByAnotherNode["SPELSTAK.LCK"] = [&] { files.files["SPELSTAK.dat"] = kWithNotebook; };
+    };
+    std::string sent = o.Play({"Y", "A", "notebook", "Y", ""});
+    EXPECT_NE(sent.find("You leave the game today with $ 4000"), std::string::npos);
+    EXPECT_EQ(files.lockWaits, 2);
+    EXPECT_EQ(files.files["SPELSTAK.dat"], kWithNotebook);
+  }
 }
 
 TEST(NewWord, DecliningLeavesTheFileAlone) {
