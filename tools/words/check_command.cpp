@@ -37,14 +37,13 @@ void CheckCount(const WordsFileScan& scan, Findings& f) {
   if (read > scan.records.size()) {
     f.Problem(1, WhyTheDoorCannotRead(scan) + ": the door stops with error 62");
   } else if (read < scan.records.size()) {
-    f.Problem(scan.records[read].firstLine, "records past the count: the door never reads them, and its next "
-                                            "rewrite drops them (the count says " +
-                                                std::to_string(read) + ", the file holds " +
-                                                std::to_string(scan.records.size()) + ")");
+    f.Problem(scan.records[read].firstLine, "records past the count (it says " + std::to_string(read) +
+                                                ", the file holds " + std::to_string(scan.records.size()) +
+                                                "): the door stops with error 62");
   }
   if (scan.fieldsLeft > 0)
     f.Problem(scan.fieldsLeftLine, "an incomplete record at the end (" + std::to_string(scan.fieldsLeft) +
-                                       " of its 3 fields)");
+                                       " of its 3 fields): the door stops with error 62");
 }
 
 void CheckLayout(const WordsFileScan& scan, Findings& f) {

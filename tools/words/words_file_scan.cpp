@@ -56,19 +56,16 @@ std::string WhyTheDoorCannotRead(const WordsFileScan& scan) {
   if (scan.nulLine) return "line " + std::to_string(scan.nulLine) + " holds a NUL byte: not a text file";
   if (!scan.hasCount) return "the file is empty: no count line";
   if (!scan.countIsNumber) return "the first line holds no count (a plain list of words?)";
-  if (RecordsTheDoorReads(scan) > scan.records.size())
-    return CountMismatch(scan);
+  if (RecordsTheDoorReads(scan) != scan.records.size()) return CountMismatch(scan);
+  if (scan.fieldsLeft > 0) return "line " + std::to_string(scan.fieldsLeftLine) + " holds an incomplete record";
   return "";
 }
 
 std::string WhyNotWhole(const WordsFileScan& scan) {
   std::string why = WhyTheDoorCannotRead(scan);
   if (!why.empty()) return why;
-  const size_t read = RecordsTheDoorReads(scan);
-  if (scan.count != static_cast<double>(read)) return "the count " + CountText(scan.count) + " is not a whole number";
-  if (read < scan.records.size())
-    return CountMismatch(scan);
-  if (scan.fieldsLeft > 0) return "line " + std::to_string(scan.fieldsLeftLine) + " holds an incomplete record";
+  if (scan.count != static_cast<double>(RecordsTheDoorReads(scan)))
+    return "the count " + CountText(scan.count) + " is not a whole number";
   return "";
 }
 

@@ -37,7 +37,7 @@ size_t RecordsTheDoorReads(const WordsFileScan& scan);
 std::string WhyTheDoorCannotRead(const WordsFileScan& scan);
 
 // Why a rewrite of the file would not keep it as it is, or "" when it
-// would: every record the file holds is one the door reads, and nothing else.
+// would: the door reads it and its count is a whole number.
 std::string WhyNotWhole(const WordsFileScan& scan);
 
 // The file's whole text; ToolFailure when it cannot be read.

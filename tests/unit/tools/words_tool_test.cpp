@@ -259,9 +259,8 @@ TEST_F(WordsTool, CheckReportsEveryProblemWithItsLine) {
   Result r = Run({"check"});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out,
-            "SPELSTAK.dat:12: records past the count: the door never reads them, and its next rewrite drops them "
-            "(the count says 9, the file holds 11)\n"
-            "SPELSTAK.dat:13: an incomplete record at the end (2 of its 3 fields)\n"
+            "SPELSTAK.dat:12: records past the count (it says 9, the file holds 11): the door stops with error 62\n"
+            "SPELSTAK.dat:13: an incomplete record at the end (2 of its 3 fields): the door stops with error 62\n"
             "SPELSTAK.dat:10: a record spread over lines 10 to 11\n"
             "SPELSTAK.dat:12: more than one record on the line\n"
             "SPELSTAK.dat:3: note: BERRY is held back (score U): never dealt\n"
@@ -297,7 +296,7 @@ TEST_F(WordsTool, CheckTellsACleanFileFromOneTheDoorCannotReadOrDeal) {
            Case{" 2 5\r\n0,APPLE,Sysop\r\n", 1,
                 "SPELSTAK.dat:1: the count line holds more than the count\n"
                 "SPELSTAK.dat:1: the count says 2 but the file holds 1 records: the door stops with error 62\n"
-                "SPELSTAK.dat:2: an incomplete record at the end (1 of its 3 fields)\n"
+                "SPELSTAK.dat:2: an incomplete record at the end (1 of its 3 fields): the door stops with error 62\n"
                 "SPELSTAK.dat:1: a record spread over lines 1 to 2\n"
                 "SPELSTAK.dat:1: 0 has no letter A-Z: no guess can reveal it\n"
                 "SPELSTAK.dat: 1 records, 5 problems\n"},
