@@ -13,9 +13,21 @@ namespace spelstak {
 
 namespace {
 
+// Whether the first field of a words file holds a number at all.
+bool HasCount(std::string_view text) {
+  WordsFileReader reader(text);
+  double count = 0;
+  bool isNumber = false;
+  return reader.ReadCount(&count, &isNumber) && isNumber;
+}
+
 void ReadWordsFile(GameCall& call, WordList* list) {
   list->Clear();  // the old bytes go before the new ones come in
-  if (!ParseWordsFile(ReadDataFile(call, call.files.wordsFile), list)) throw PastEndOf(call.files.wordsFile);
+  const std::string& file = call.files.wordsFile;
+  if (ParseWordsFile(ReadDataFile(call, file), list)) return;
+  if (!HasCount(list->FileText()))
+    throw DoorError{kErrPastEndOfFile, "cannot read " + file + ": its first line holds no count (a plain list of words?)"};
+  throw PastEndOf(file);
 }
 
 bool InWordList(const WordList& list, const std::string& word) {
