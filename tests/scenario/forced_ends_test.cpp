@@ -1,7 +1,8 @@
 // Forced ends in the middle of the menu screen: the time running out while
 // the screen is drawn, the carrier dropping while an answer is awaited, and
-// the sysop's F10 while the caller is typing. The fake line's onWrite and the
-// fake clock's onWait hooks make each happen at the chosen moment.
+// the sysop's F10 while the caller is typing, and a file error in the finish
+// that follows a forced end. The fake line's onWrite and the fake clock's
+// onWait hooks make each happen at the chosen moment.
 #include <gtest/gtest.h>
 
 #include "shell/menu_screens.h"
@@ -86,6 +87,47 @@ TEST(ForcedEnds, HangUpSignalEndsALocalCall) {
   for (int r = 1; r <= 23; ++r) screen += s.RowTrimmed(r) + "|";
   EXPECT_NE(screen.find("Making the Bulletins... Please wait ....."), std::string::npos) << screen;
   EXPECT_NE(screen.find("Returning to DOS.|Please wait for the BBS to reload . . .|"), std::string::npos) << screen;
+}
+
+}  // namespace
+}  // namespace spelstak
+
+namespace spelstak {
+namespace {
+
+// A file error inside the FinishCall that a forced end runs goes to the error
+// trap as any other: silently after a lost carrier (the trap is disarmed),
+// reported, logged and closed after the time limit.
+TEST(ForcedEnds, AFileErrorWhileFinishingGoesToTheTrap) {
+  for (bool carrier : {true, false}) {
+    SCOPED_TRACE(carrier ? "carrier lost" : "time up");
+    FakeMachine m;
+    m.files.files["door.cfg"] = "x\r\nSPITFIRE\r\nThe Board\r\nJohn\r\nSmith\r\n/bbs/drop.sys\r\n60\r\nNONE\r\nNONE\r\nU\r\n";
+    m.files.files["/bbs/drop.sys"] = "x\r\nJane Doe\r\n\r\n\r\n2400\r\n1\r\n30\r\n\r\n\r\nFALSE\r\n10\r\n";
+    m.serial.CallerTypes("\r\r");  // welcome and statistics pauses
+    bool ended = false;
+    m.clock.onWait = [&](FakeClock& clock) {
+      if (ended || m.serial.sent.find("What will it be?") == std::string::npos) return;
+      ended = true;
+      m.files.files.erase("SPELSTAK.PLY");  // the save in FinishCall cannot read it
+      if (carrier)
+        m.serial.carrier = false;
+      else
+        clock.now += 3600;
+    };
+    EXPECT_EQ(RunDoor(m.platform, "door.cfg", {{1, "/dev/fake"}}), kExitFailure);
+    ASSERT_TRUE(ended);
+    const std::string sent = m.serial.sent.substr(m.serial.sent.find("What will it be?"));
+    if (carrier) {
+      EXPECT_EQ(m.files.files.count("SPELSTAK.ERR"), 0u);
+      EXPECT_EQ(sent, "What will it be? ");  // nothing more reached the line
+    } else {
+      EXPECT_NE(m.files.files["SPELSTAK.ERR"].find("Spellstake ERROR 53 at line 0"), std::string::npos);
+      EXPECT_NE(sent.find(">< You have exceeded your time limit ><"), std::string::npos);
+      EXPECT_NE(sent.find("Error  53 in line  0\r\n\rFile not found\r\n\rClosing the Spellstake DOOR"),
+                std::string::npos);
+    }
+  }
 }
 
 }  // namespace
