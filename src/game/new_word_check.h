@@ -13,10 +13,10 @@ inline constexpr size_t kLongestNewWord = 253;
 
 enum class NewWordFault {
   kNone,
-  kTooShort,           // fewer than 5 characters
-  kTooLong,            // more than 253 characters
-  kRefusedCharacter,   // a blank, "-", "_", comma or double quote
-  kNoLetterToGuess,    // no letter A-Z at all: no guess could reveal it
+  kTooShort,          // fewer than 5 characters
+  kTooLong,           // more than 253 characters
+  kRefusedCharacter,  // a blank, "-", "_", comma or double quote
+  kNoLetterToGuess,   // no letter A-Z at all: no guess could reveal it
 };
 
 // True when the word holds at least one of the letters A-Z.

@@ -2,7 +2,9 @@
 // directory: four callers each miss a word, pay to see it and add one of
 // their own, while the tool adds words of its own again and again. Every
 // score change, every caller's word and every word of the tool survives.
+#include <fcntl.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -30,9 +32,10 @@ std::string WordLike(int n) {
   return std::string{a, b, a, b, c, c};
 }
 
-int RunTool(const std::string& dir, const std::string& args) {
+// The tool's exit status; its standard error goes to `errFile` in `dir`.
+int RunTool(const std::string& dir, const std::string& args, const std::string& errFile = "/dev/null") {
   const std::string command =
-      "cd '" + dir + "' && '" SPELSTAK_WORDS_BINARY "' " + args + " >/dev/null 2>&1";
+      "cd '" + dir + "' && '" SPELSTAK_WORDS_BINARY "' " + args + " >/dev/null 2>'" + errFile + "'";
   const int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -65,7 +68,8 @@ TEST(WordsToolWithDoors, ChangesWhileNodesPlayLoseNothing) {
     ++toolWords;
     running = 0;
     for (int n = 0; n < kNodes; ++n) {
-      if (exits[static_cast<size_t>(n)] < 0) exits[static_cast<size_t>(n)] = doors[static_cast<size_t>(n)]->WaitExit(0.02);
+      if (exits[static_cast<size_t>(n)] < 0)
+        exits[static_cast<size_t>(n)] = doors[static_cast<size_t>(n)]->WaitExit(0.02);
       if (exits[static_cast<size_t>(n)] < 0) ++running;
     }
     ASSERT_LT(toolWords, 90) << "the doors did not finish";
@@ -91,6 +95,31 @@ TEST(WordsToolWithDoors, ChangesWhileNodesPlayLoseNothing) {
   for (int n = 0; n < kNodes; ++n) EXPECT_EQ(addedBy[WordLike(100 + n)], "Caller " + std::to_string(n + 1));
   for (int w = 0; w < toolWords; ++w) EXPECT_EQ(addedBy[WordLike(w)], "Sysop") << WordLike(w);
   EXPECT_EQ(RunTool(dir, "check"), 0) << Escaped(text);
+}
+
+// A node that keeps the lock longer than the tool will wait: one error line
+// naming the lock, exit status 2, the words file as it was.
+TEST(WordsToolWithDoors, ALockHeldTooLongChangesNothing) {
+  e2e::DoorProcess place;
+  ASSERT_TRUE(place.Ready());
+  const std::string words = " 1 \r\n0,BANANA,John Smith\r\n";
+  place.WriteFile("SPELSTAK.dat", words);
+  const int fd = ::open((place.Dir() + "/SPELSTAK.LCK").c_str(), O_RDWR | O_CREAT, 0666);
+  ASSERT_GE(fd, 0);
+  struct flock fl {};
+  fl.l_type = F_WRLCK;
+  fl.l_whence = SEEK_SET;
+  ASSERT_EQ(::fcntl(fd, F_SETLK, &fl), 0);
+  EXPECT_EQ(RunTool(place.Dir(), "add ROBIN --wait 1", "err.txt"), 2);
+  ::close(fd);
+  const std::string err = place.ReadFile("err.txt");
+  EXPECT_NE(err.find("spelstak-words: SPELSTAK.dat: the lock "), std::string::npos) << err;
+  EXPECT_NE(err.find("SPELSTAK.LCK stayed held by another process for 1 second; nothing changed\n"), std::string::npos)
+      << err;
+  EXPECT_EQ(place.ReadFile("SPELSTAK.dat"), words);
+  // Once the lock is free the same change goes through.
+  EXPECT_EQ(RunTool(place.Dir(), "add ROBIN --wait 1"), 0);
+  EXPECT_EQ(place.ReadFile("SPELSTAK.dat"), " 2 \r\n0,BANANA,John Smith\r\n0,ROBIN,Sysop\r\n");
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ struct BuildTally {
   long wrongLength = 0;  // outside --min .. --max
   long excluded = 0;
   long repeated = 0;
-  long leftOut = 0;      // by --limit
+  long leftOut = 0;  // by --limit
 };
 
 bool LettersOnly(const std::string& word) {
@@ -40,7 +40,8 @@ std::vector<std::string> ListLines(ToolPlatform& p, const std::string& list, boo
   std::vector<std::string> lines = TextLines(text);
   for (size_t i = 0; i < lines.size(); ++i) {
     const std::string where = list + ":" + std::to_string(i + 1) + ": ";
-    if (lines[i].find('\0') != std::string::npos) throw ToolFailure{kExitTrouble, where + "a NUL byte: not a text file"};
+    if (lines[i].find('\0') != std::string::npos)
+      throw ToolFailure{kExitTrouble, where + "a NUL byte: not a text file"};
     if (lines[i].size() > kLongestListLine)
       throw ToolFailure{kExitTrouble, where + "a line of " + std::to_string(lines[i].size()) +
                                           " bytes: not a list of one word a line"};
@@ -69,11 +70,16 @@ std::vector<std::string> GatherWords(ToolPlatform& p, const WordsOptions& o, Bui
       ++tally->lines;
       const std::string word = UpperCase(Trim(line));
       const long length = static_cast<long>(word.size());
-      if (!LettersOnly(word) || WhyNotDealt("0", word) != NotDealtReason::kDealt) ++tally->notLetters;
-      else if (length < o.minLetters || length > o.maxLetters) ++tally->wrongLength;
-      else if (excluded.count(word)) ++tally->excluded;
-      else if (!seen.insert(word).second) ++tally->repeated;
-      else words.push_back(word);
+      if (!LettersOnly(word) || WhyNotDealt("0", word) != NotDealtReason::kDealt)
+        ++tally->notLetters;
+      else if (length < o.minLetters || length > o.maxLetters)
+        ++tally->wrongLength;
+      else if (excluded.count(word))
+        ++tally->excluded;
+      else if (!seen.insert(word).second)
+        ++tally->repeated;
+      else
+        words.push_back(word);
     }
   }
   return words;
@@ -98,9 +104,9 @@ void KeepAtRandom(Random& random, long limit, std::vector<std::string>* words) {
 
 std::string Summary(const WordsOptions& o, size_t kept, const BuildTally& t) {
   return o.file + ": " + std::to_string(kept) + " words from " + std::to_string(t.lines) + " lines (" +
-         std::to_string(t.notLetters) + " not letters A-Z alone, " + std::to_string(t.wrongLength) +
-         " shorter than " + std::to_string(o.minLetters) + " or longer than " + std::to_string(o.maxLetters) +
-         " letters, " + std::to_string(t.excluded) + " excluded, " + std::to_string(t.repeated) + " repeated, " +
+         std::to_string(t.notLetters) + " not letters A-Z alone, " + std::to_string(t.wrongLength) + " shorter than " +
+         std::to_string(o.minLetters) + " or longer than " + std::to_string(o.maxLetters) + " letters, " +
+         std::to_string(t.excluded) + " excluded, " + std::to_string(t.repeated) + " repeated, " +
          std::to_string(t.leftOut) + " left out by --limit)";
 }
 

@@ -3,8 +3,8 @@
 #include <map>
 
 #include "game/new_word_check.h"
-#include "game/word_list.h"
 #include "game/word_draw.h"
+#include "game/word_list.h"
 #include "text/numeric_value.h"
 #include "words/tool_failure.h"
 #include "words/words_file_scan.h"
@@ -50,8 +50,8 @@ void CheckLayout(const WordsFileScan& scan, Findings& f) {
   int previousLine = 1;
   for (const ScannedRecord& r : scan.records) {
     if (r.firstLine != r.lastLine)
-      f.Problem(r.firstLine, "a record spread over lines " + std::to_string(r.firstLine) + " to " +
-                                 std::to_string(r.lastLine));
+      f.Problem(r.firstLine,
+                "a record spread over lines " + std::to_string(r.firstLine) + " to " + std::to_string(r.lastLine));
     else if (r.firstLine == previousLine && &r != &scan.records[0])
       f.Problem(r.firstLine, "more than one record on the line");
     previousLine = r.lastLine;

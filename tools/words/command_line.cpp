@@ -21,8 +21,7 @@ const std::set<std::string> kBuildOptions = {"--min", "--max", "--exclude", "--l
 long WholeNumber(const std::string& option, const std::string& text, long lowest, long highest) {
   long value = 0;
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < lowest ||
-      value > highest)
+  if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < lowest || value > highest)
     Usage(option + " takes a whole number from " + std::to_string(lowest) + " to " + std::to_string(highest) +
           ", not \"" + text + "\"");
   return value;
@@ -50,12 +49,45 @@ void CheckOptionsFit(const WordsOptions& o, const std::set<std::string>& given) 
     if (!fits) Usage(option + " does not go with " + o.command);
   }
   if (o.minLetters > o.maxLetters) Usage("--min is more than --max");
-  const bool takesWords = o.command == "build" || o.command == "add" || o.command == "remove" ||
-                          o.command == "hold" || o.command == "release";
+  const bool takesWords = o.command == "build" || o.command == "add" || o.command == "remove" || o.command == "hold" ||
+                          o.command == "release";
   if (takesWords && o.operands.empty())
     Usage(o.command + (o.command == "build" ? " needs at least one word list" : " needs at least one word"));
   if (!takesWords && !o.operands.empty()) Usage(o.command + " takes no word: \"" + o.operands[0] + "\"");
 }
+
+// Options that stand alone; false when `a` is none of them.
+bool TakeFlag(const std::string& a, WordsOptions* o) {
+  bool* flag = a == "--help"      ? &o->help
+               : a == "--version" ? &o->version
+               : a == "--force"   ? &o->force
+               : a == "--held"    ? &o->heldOnly
+                                  : nullptr;
+  if (flag) *flag = true;
+  return flag != nullptr;
+}
+
+// An option with its value (the next argument).
+void TakeValued(const std::string& a, const std::string& value, WordsOptions* o) {
+  if (a == "-f") {
+    o->file = value;
+  } else if (a == "--min") {
+    o->minLetters = static_cast<int>(WholeNumber(a, value, 1, kLongestNewWord));
+  } else if (a == "--max") {
+    o->maxLetters = static_cast<int>(WholeNumber(a, value, 1, kLongestNewWord));
+  } else if (a == "--exclude") {
+    o->excludeFile = value;
+  } else if (a == "--limit") {
+    o->limit = WholeNumber(a, value, 1, 100000000);
+  } else if (a == "--seed") {
+    o->seeded = true;
+    o->seed = Seed(value);
+  } else {
+    o->lockWaitSeconds = static_cast<double>(WholeNumber(a, value, 0, 3600));
+  }
+}
+
+const std::set<std::string> kValuedOptions = {"-f", "--min", "--max", "--exclude", "--limit", "--seed", "--wait"};
 
 }  // namespace
 
@@ -72,25 +104,16 @@ WordsOptions ParseWordsCommandLine(const std::vector<std::string>& args) {
       } else {
         o.operands.push_back(a);
       }
-      continue;
-    }
-    if (a == "--") {
+    } else if (a == "--") {
       optionsEnded = true;
-      continue;
+    } else if (kValuedOptions.count(a)) {
+      given.insert(a);
+      TakeValued(a, ValueOf(args, &i), &o);
+    } else if (TakeFlag(a, &o)) {
+      given.insert(a);
+    } else {
+      Usage("unknown option " + a);
     }
-    given.insert(a);
-    if (a == "--help") o.help = true;
-    else if (a == "--version") o.version = true;
-    else if (a == "-f") o.file = ValueOf(args, &i);
-    else if (a == "--min") o.minLetters = static_cast<int>(WholeNumber(a, ValueOf(args, &i), 1, kLongestNewWord));
-    else if (a == "--max") o.maxLetters = static_cast<int>(WholeNumber(a, ValueOf(args, &i), 1, kLongestNewWord));
-    else if (a == "--exclude") o.excludeFile = ValueOf(args, &i);
-    else if (a == "--limit") o.limit = WholeNumber(a, ValueOf(args, &i), 1, 100000000);
-    else if (a == "--seed") o.seeded = true, o.seed = Seed(ValueOf(args, &i));
-    else if (a == "--wait") o.lockWaitSeconds = static_cast<double>(WholeNumber(a, ValueOf(args, &i), 0, 3600));
-    else if (a == "--force") o.force = true;
-    else if (a == "--held") o.heldOnly = true;
-    else Usage("unknown option " + a);
   }
   if (o.help || o.version) return o;
   if (o.command.empty()) Usage("no command given");

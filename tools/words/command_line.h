@@ -10,8 +10,8 @@ namespace spelstak {
 
 struct WordsOptions {
   std::string file = "SPELSTAK.dat";  // -f FILE
-  std::string command;                 // build, list, add, ... (empty with --help/--version)
-  std::vector<std::string> operands;   // the lists of build, the words of add, remove, hold, release
+  std::string command;                // build, list, add, ... (empty with --help/--version)
+  std::vector<std::string> operands;  // the lists of build, the words of add, remove, hold, release
   int minLetters = 5;
   int maxLetters = 253;
   std::string excludeFile;

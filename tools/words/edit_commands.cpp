@@ -74,9 +74,12 @@ void ScoreWords(const WordsOptions& o, WordList& list, const char* score) {
 std::string EditWordsFile(ToolPlatform& p, const WordsOptions& o) {
   const std::string& c = o.command;
   ChangeWordsFile(p, o.file, o.lockWaitSeconds, [&](WordList& list) {
-    if (c == "add") AddWords(o, list);
-    else if (c == "remove") RemoveWords(o, list);
-    else ScoreWords(o, list, c == "hold" ? "U" : "0");
+    if (c == "add")
+      AddWords(o, list);
+    else if (c == "remove")
+      RemoveWords(o, list);
+    else
+      ScoreWords(o, list, c == "hold" ? "U" : "0");
   });
   const char* done = c == "add" ? "added" : c == "remove" ? "removed" : c == "hold" ? "held back" : "released";
   return o.file + ": " + std::to_string(o.operands.size()) + (o.operands.size() == 1 ? " word " : " words ") + done;

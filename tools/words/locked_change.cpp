@@ -19,7 +19,8 @@ std::unique_ptr<FileLock> LockBeside(ToolPlatform& p, const std::string& file, d
   Status s = p.fs.Lock(lockPath, &lock, keepWaiting);
   if (s.err == EWOULDBLOCK)
     throw ToolFailure{kExitTrouble, file + ": the lock " + lockPath + " stayed held by another process for " +
-                                        std::to_string(static_cast<long>(seconds)) + " seconds; nothing changed"};
+                                        std::to_string(static_cast<long>(seconds)) +
+                                        (seconds == 1 ? " second" : " seconds") + "; nothing changed"};
   if (!s.ok()) FailOn(s, file);
   return lock;
 }

@@ -147,17 +147,21 @@ TEST_F(WordsTool, AddChecksEachWordAsTheDoorChecksACallersWord) {
   Result r = Run({"add", "robin", "ABC12", std::string(253, 'Z')});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "SPELSTAK.dat: 3 words added\n");
-  EXPECT_EQ(File("SPELSTAK.dat"), " 6 \r\n0,APPLE,Sysop\r\nU,BERRY,Sysop\r\n1,CHERRY,Jane Doe\r\n0,ROBIN,Sysop\r\n"
-                                  "0,ABC12,Sysop\r\n0," + std::string(253, 'Z') + ",Sysop\r\n");
+  EXPECT_EQ(File("SPELSTAK.dat"),
+            " 6 \r\n0,APPLE,Sysop\r\nU,BERRY,Sysop\r\n1,CHERRY,Jane Doe\r\n0,ROBIN,Sysop\r\n"
+            "0,ABC12,Sysop\r\n0," +
+                std::string(253, 'Z') + ",Sysop\r\n");
 }
 
 TEST_F(WordsTool, RemoveHoldAndReleaseChangeEveryRecordOfTheWord) {
   File("SPELSTAK.dat") = " 4 \r\n0,APPLE,Sysop\r\n-1,BERRY,Sysop\r\n 1,CHERRY,Jane Doe\r\n 2,BERRY,\"Doe, J\"\r\n";
   EXPECT_EQ(Run({"hold", "berry"}).status, 0);
   // The door's own rewrite: a score read back loses its leading blank.
-  EXPECT_EQ(File("SPELSTAK.dat"), " 4 \r\n0,APPLE,Sysop\r\nU,BERRY,Sysop\r\n1,CHERRY,Jane Doe\r\nU,BERRY,\"Doe, J\"\r\n");
+  EXPECT_EQ(File("SPELSTAK.dat"),
+            " 4 \r\n0,APPLE,Sysop\r\nU,BERRY,Sysop\r\n1,CHERRY,Jane Doe\r\nU,BERRY,\"Doe, J\"\r\n");
   EXPECT_EQ(Run({"release", "BERRY", "cherry"}).status, 0);
-  EXPECT_EQ(File("SPELSTAK.dat"), " 4 \r\n0,APPLE,Sysop\r\n0,BERRY,Sysop\r\n0,CHERRY,Jane Doe\r\n0,BERRY,\"Doe, J\"\r\n");
+  EXPECT_EQ(File("SPELSTAK.dat"),
+            " 4 \r\n0,APPLE,Sysop\r\n0,BERRY,Sysop\r\n0,CHERRY,Jane Doe\r\n0,BERRY,\"Doe, J\"\r\n");
   Result r = Run({"remove", "berry"});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, "SPELSTAK.dat: 1 word removed\n");
@@ -196,8 +200,7 @@ TEST_F(WordsTool, ChangesRefuseAFileTheyCouldNotRewriteWhole) {
   files.files.clear();
   Result missing = Run({"-f", "data/SPELSTAK.dat", "hold", "APPLE"});
   EXPECT_EQ(missing.status, 2);
-  EXPECT_EQ(missing.err,
-            "spelstak-words: cannot open data/SPELSTAK.dat: No such file or directory\n");
+  EXPECT_EQ(missing.err, "spelstak-words: cannot open data/SPELSTAK.dat: No such file or directory\n");
   EXPECT_EQ(files.files.count("data/SPELSTAK.dat"), 0u);
 }
 
@@ -206,14 +209,16 @@ TEST_F(WordsTool, ALockHeldTooLongIsABoundedWaitThenAnError) {
   File("data/SPELSTAK.dat") = kDemo;
   File("list") = "lantern\n";
   const double start = clock.now;
-  for (const std::vector<std::string>& args : {std::vector<std::string>{"-f", "data/SPELSTAK.dat", "add", "ROBIN"},
-                                               {"-f", "data/SPELSTAK.dat", "build", "list", "--force", "--wait", "3"}}) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"-f", "data/SPELSTAK.dat", "add", "ROBIN"},
+        {"-f", "data/SPELSTAK.dat", "build", "list", "--force", "--wait", "3"}}) {
     clock.now = start;
     Result r = RunOn(held, args);
     EXPECT_EQ(r.status, 2);
     const std::string seconds = args.back() == "3" ? "3" : "10";
-    EXPECT_EQ(r.err, "spelstak-words: data/SPELSTAK.dat: the lock data/SPELSTAK.LCK stayed held by another process for " +
-                         seconds + " seconds; nothing changed\n");
+    EXPECT_EQ(r.err,
+              "spelstak-words: data/SPELSTAK.dat: the lock data/SPELSTAK.LCK stayed held by another process for " +
+                  seconds + " seconds; nothing changed\n");
     EXPECT_NEAR(clock.now - start, std::stod(seconds), 0.1);
     EXPECT_EQ(File("data/SPELSTAK.dat"), kDemo);
   }
@@ -306,7 +311,10 @@ TEST_F(WordsTool, CheckTellsACleanFileFromOneTheDoorCannotReadOrDeal) {
     EXPECT_EQ(r.status, c.status) << c.file;
     EXPECT_EQ(r.out, c.out);
   }
-  File("SPELSTAK.dat") = std::string("\x7f" "ELF\0\0\1", 7);
+  File("SPELSTAK.dat") = std::string(
+      "\x7f"
+      "ELF\0\0\1",
+      7);
   Result binary = Run({"check"});
   EXPECT_EQ(binary.status, 2);
   EXPECT_EQ(binary.err, "spelstak-words: SPELSTAK.dat: line 1 holds a NUL byte: not a text file\n");
@@ -381,8 +389,9 @@ TEST_F(WordsTool, CommandLineMistakesAreOneLineAndStatusTwo) {
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.out.rfind("Usage: spelstak-words [-f FILE] COMMAND", 0), 0u);
   // After "--" a word that looks like an option is a word.
-  EXPECT_EQ(Run({"add", "--", "-dash-"}).err,
-            "spelstak-words: SPELSTAK.dat: -DASH- holds a blank, \"-\", \"_\", comma or double quote; nothing changed\n");
+  EXPECT_EQ(
+      Run({"add", "--", "-dash-"}).err,
+      "spelstak-words: SPELSTAK.dat: -DASH- holds a blank, \"-\", \"_\", comma or double quote; nothing changed\n");
 }
 
 }  // namespace
