@@ -327,13 +327,7 @@ TEST(GameDay, BadWordsFileGoesToTheTrap) {
   }
   // The sysop's log says which file, and what is wrong with it.
   Game g("APPLE\r\nBANANA\r\n");
-  std::string detail;
-  try {
-    BeginGame(g.t.call);
-  } catch (const DoorError& e) {
-    detail = e.detail;
-  }
-  EXPECT_EQ(detail, "cannot read SPELSTAK.dat: its first line holds no count (a plain list of words?)");
+  EXPECT_EQ(RaisedError([&] { BeginGame(g.t.call); }).detail, "cannot read SPELSTAK.dat: its first line holds no count (a plain list of words?)");
 }
 
 TEST(GameDay, ThousandsOfRefusedAnswersInOneCall) {

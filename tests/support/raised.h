@@ -12,16 +12,19 @@
 
 namespace spelstak {
 
-// The number of the DoorError that `body` raises; 0 when it raises none.
-// A DoorClosed passes through (the test fails on it).
-inline int RaisedErrorNumber(const std::function<void()>& body) {
+// The DoorError that `body` raises (its number, detail and all); number 0
+// when it raises none. A DoorClosed passes through (the test fails on it).
+inline DoorError RaisedError(const std::function<void()>& body) {
   try {
     body();
   } catch (const DoorError& e) {
-    return e.number;
+    return e;
   }
-  return 0;
+  return DoorError{};
 }
+
+// The number of the DoorError that `body` raises; 0 when it raises none.
+inline int RaisedErrorNumber(const std::function<void()>& body) { return RaisedError(body).number; }
 
 // The exit status of the DoorClosed that `body` raises; -1 when the run did
 // not end. A DoorError passes through.
