@@ -45,6 +45,9 @@ struct Script {
     }
     const uint8_t b = data[next++];
     const uint8_t arg = next < size ? data[next] : 0;
+    // What the script gives ends the wait at once, as a key ends a real one;
+    // only its time steps move the clock on.
+    if (b != kStepTime) m.clock.wakeAt.push_back(m.clock.now);
     switch (b) {
       case kStepF7: m.console.Key(kKeyF7); break;
       case kStepF10: m.console.Key(kKeyF10); break;
