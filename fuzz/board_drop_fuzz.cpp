@@ -17,8 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace spelstak;
   using namespace spelstak::drop;
   if (size == 0) return 0;
-  const DropFormat formats[] = {DropFormat::kDoorSys, DropFormat::kDoor32, DropFormat::kDorInfo,
-                                DropFormat::kChain};
+  const DropFormat formats[] = {DropFormat::kDoorSys, DropFormat::kDoor32, DropFormat::kDorInfo, DropFormat::kChain};
   CallerDrop caller;
   try {
     DropSource source(std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
@@ -31,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (lines.size() != 11) fuzz::Fail("the door's drop file is not 11 lines", text);
   if (Trim(lines[1]) != caller.name) fuzz::Fail("the name does not read back", text);
   if ((Trim(lines[4]) == "0") != caller.atConsole) fuzz::Fail("a remote call reads as one at the console", text);
-  if (NumericValue(lines[6]) != static_cast<double>(caller.minutesLeft)) fuzz::Fail("the minutes do not read back", text);
+  if (NumericValue(lines[6]) != static_cast<double>(caller.minutesLeft))
+    fuzz::Fail("the minutes do not read back", text);
   if (Trim(lines[9]) != (caller.ansi ? "TRUE" : "FALSE")) fuzz::Fail("the ANSI flag does not read back", text);
   return 0;
 }

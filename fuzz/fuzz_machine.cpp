@@ -15,8 +15,7 @@ std::string ConfigText(const std::string& limit) {
 }
 
 std::string DropText(const std::string& userName, bool ansi) {
-  return "x\r\n" + userName + "\r\n\r\n\r\n2400\r\n1\r\n30\r\n\r\n\r\n" + (ansi ? "TRUE" : "FALSE") +
-         "\r\n10\r\n";
+  return "x\r\n" + userName + "\r\n\r\n\r\n2400\r\n1\r\n30\r\n\r\n\r\n" + (ansi ? "TRUE" : "FALSE") + "\r\n10\r\n";
 }
 
 void LayOutFiles(FakeMachine& m) {
@@ -46,8 +45,7 @@ void CheckDataFilesRead(FakeMachine& m) {
     try {
       ParsePlayersFile(players->second);
     } catch (const DoorError& e) {
-      Fail("the players file left behind does not read (error " + std::to_string(e.number) + ")",
-           players->second);
+      Fail("the players file left behind does not read (error " + std::to_string(e.number) + ")", players->second);
     }
   }
   WordList list;

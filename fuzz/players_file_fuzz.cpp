@@ -6,8 +6,8 @@
 #include <cstdint>
 
 #include "door/door_error.h"
-#include "fuzz_machine.h"
 #include "fuzz_fields.h"
+#include "fuzz_machine.h"
 #include "ledger/players_file.h"
 
 namespace {
