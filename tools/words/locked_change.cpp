@@ -26,7 +26,9 @@ std::unique_ptr<FileLock> LockBeside(ToolPlatform& p, const std::string& file, d
 }
 
 void WriteWordsFile(ToolPlatform& p, const std::string& file, const WordList& list) {
-  Status s = p.fs.ReplaceAtomically(file, WordsFileText(list));
+  // In pieces, as the door saves it, so no second copy of a large file is held.
+  WordsFilePieces pieces(list);
+  Status s = p.fs.ReplaceAtomicallyInPieces(file, [&](std::string_view* piece) { return pieces.Next(piece); });
   if (!s.ok()) FailOn(s, file);
 }
 
