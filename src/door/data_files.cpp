@@ -1,5 +1,7 @@
 #include "door/data_files.h"
 
+#include <cerrno>
+
 #include "door/door_error.h"
 #include "platform/disk_file_system.h"
 
@@ -56,7 +58,13 @@ std::unique_ptr<FileLock> LockDataDirectory(DoorCall& call, const std::string& f
     return true;
   };
   std::unique_ptr<FileLock> lock;
-  RaiseIfFailed(call.platform.fs.Lock(LockFileFor(call, fileItChanges), &lock, keepWaiting));
+  Status locked = call.platform.fs.Lock(LockFileFor(call, fileItChanges), &lock, keepWaiting);
+  // Given up after the wait: say so, where the system's reason ("Resource
+  // temporarily unavailable") would not.
+  if (locked.err == EWOULDBLOCK || locked.err == EAGAIN)
+    throw DoorError{FileErrorNumber(locked), "cannot lock " + locked.path + ": held by another process for more than " +
+                                                 std::to_string(static_cast<int>(kLockWaitSeconds)) + " seconds"};
+  RaiseIfFailed(locked);
   return lock;
 }
 

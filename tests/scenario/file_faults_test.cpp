@@ -158,7 +158,7 @@ TEST(FileFaults, ALockNeverReleasedEndsTheCallAfterTheWait) {
   EXPECT_GE(c.clock.now - started, 30);
   EXPECT_LT(c.clock.now - started, 31);
   EXPECT_EQ(c.disk.File("SPELSTAK.ERR"), "Spellstake ERROR 75 at line 0 on 12-24-2026 at 12:00:30\r\n"
-                                        "  cannot lock SPELSTAK.LCK: Resource temporarily unavailable\r\n");
+                                        "  cannot lock SPELSTAK.LCK: held by another process for more than 30 seconds\r\n");
   EXPECT_TRUE(ShowsTrap(c.console.lastRendered));
   auto files = c.disk.Files();
   files.erase("SPELSTAK.ERR");
