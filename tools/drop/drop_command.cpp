@@ -5,6 +5,7 @@
 #include "drop/board_drop.h"
 #include "drop/caller_drop.h"
 #include "drop/drop_source.h"
+#include "platform/status.h"
 #include "text/identity.h"
 
 namespace spelstak::drop {
@@ -84,7 +85,8 @@ int RunDropCommand(const std::vector<std::string>& args, FileSystem& fs, std::os
     return Fail(err, parsed->source + (p.line > 0 ? " line " + std::to_string(p.line) : "") + ": " + p.problem);
   }
   Status written = fs.ReplaceAtomically(parsed->out, DoorDropText(drop));
-  if (!written.ok()) return Fail(err, written.ToString());
+  // Named as OUT, not as the temporary file the rewrite went through.
+  if (!written.ok()) return Fail(err, Status::Error(written.err, "write", parsed->out).ToString());
   return kDropExitOk;
 }
 

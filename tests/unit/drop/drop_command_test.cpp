@@ -126,7 +126,7 @@ TEST(DropCommand, RealDirectory) {
   EXPECT_EQ(fromDir.err, "spelstak-drop: cannot read " + dir.path() + ": Is a directory\n");
   Outcome intoNowhere = RunOn(*fs, {"door32", dir / "door32.sys", dir / "none/SFDOORS.DAT"});
   EXPECT_EQ(intoNowhere.status, 2);
-  EXPECT_NE(intoNowhere.err.find("No such file or directory"), std::string::npos) << intoNowhere.err;
+  EXPECT_EQ(intoNowhere.err, "spelstak-drop: cannot write " + dir.path() + "/none/SFDOORS.DAT: No such file or directory\n");
 }
 
 }  // namespace
