@@ -32,12 +32,15 @@ long Speed(const DropSource& source, int n) {
   return source.Text(n, "the speed").empty() ? 0 : source.Count(n, "the speed");
 }
 
-// The leading number of DORINFO's "2400 BAUD,N,8,1"; -1 when the line is empty.
+// The leading number of DORINFO's "2400 BAUD,N,8,1" (or "2400BAUD,N,8,1");
+// -1 when the line is empty.
 long DorInfoSpeed(const DropSource& source, int n) {
   const std::string& line = source.Text(n, "the speed");
-  std::string number = line.substr(0, line.find_first_of(" ,"));
-  long speed = 0;
   if (line.empty()) return -1;
+  size_t end = line[0] == '-' || line[0] == '+' ? 1 : 0;
+  while (end < line.size() && line[end] >= '0' && line[end] <= '9') ++end;
+  std::string number = line.substr(0, end);
+  long speed = 0;
   if (!WholeNumber(number, &speed)) throw DropProblem{n, "the speed \"" + line + "\" does not begin with a number"};
   if (speed < 0) throw DropProblem{n, "the speed \"" + line + "\" is negative"};
   return speed;

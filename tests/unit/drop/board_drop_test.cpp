@@ -96,6 +96,8 @@ TEST(BoardDrop, EachFormatMapsItsLines) {
        Door("JANE DOE", "0", "0", "60", true, "10")},
       {"DORINFO1.DEF speed 0", DropFormat::kDorInfo, BoardFile(13, kDorInfo, {{5, "0 BAUD,N,8,1"}}), false,
        Door("JANE DOE", "0", "0", "60", true, "10")},
+      {"DORINFO1.DEF speed without a blank", DropFormat::kDorInfo, BoardFile(13, kDorInfo, {{5, "19200BAUD,N,8,1"}}),
+       false, Door("JANE DOE", "19200", "1", "60", true, "10")},
       {"DORINFO1.DEF one name", DropFormat::kDorInfo, BoardFile(12, kDorInfo, {{8, ""}}), false,
        Door("JANE", "9600", "1", "60", true, "10")},
 
