@@ -6,6 +6,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
 
 #include "e2e/door_process.h"
 #include "support/fakes.h"
@@ -37,6 +40,27 @@ class InstalledPrefix {
   bool installed_ = false;
 };
 
+// The relative links "](target)" of the markdown files in `dir` that lead
+// to no installed file (an anchor after '#' is not checked).
+std::vector<std::string> BrokenLinks(const std::string& dir) {
+  std::vector<std::string> broken;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(dir, ec)) {
+    if (entry.path().extension() != ".md") continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    const std::string text(std::istreambuf_iterator<char>(in), {});
+    for (size_t at = text.find("]("); at != std::string::npos; at = text.find("](", at + 2)) {
+      const size_t end = text.find(')', at);
+      if (end == std::string::npos) break;
+      const std::string link = text.substr(at + 2, end - at - 2);
+      const std::string target = link.substr(0, link.find('#'));
+      if (target.empty() || target.find("://") != std::string::npos) continue;
+      if (!fs::exists(fs::path(dir) / target)) broken.push_back(entry.path().filename().string() + ": " + target);
+    }
+  }
+  return broken;
+}
+
 const char kDorInfo[] =
     "The Board\r\nJOHN\r\nSMITH\r\nCOM1\r\n9600 BAUD,N,8,1\r\n0\r\nJANE\r\nDOE\r\nTallowfen\r\n0\r\n10\r\n45\r\n-1\r\n";
 
@@ -57,6 +81,7 @@ TEST(Install, PutsEachPieceInPlaceAndTheInstalledDoorPlays) {
     EXPECT_TRUE(fs::is_regular_file(prefix / ("share/doc/spelstak/" + entry.path().filename().string())))
         << entry.path();
   }
+  EXPECT_EQ(BrokenLinks(prefix / "share/doc/spelstak"), std::vector<std::string>{});
   for (const auto& entry : fs::directory_iterator(SPELSTAK_SOURCE_DIR "/examples", ec)) {
     const std::string installed = prefix / ("share/spelstak/examples/" + entry.path().filename().string());
     EXPECT_TRUE(fs::is_regular_file(installed)) << installed;
