@@ -101,17 +101,19 @@ CheckReport CheckWordsFile(ToolPlatform& p, const WordsOptions& o) {
   if (scan.nulLine) throw ToolFailure{kExitTrouble, o.file + ": " + WhyTheDoorCannotRead(scan)};
   Findings f(o.file);
   if (!scan.hasCount || !scan.countIsNumber) {
+    // With no count, what follows cannot be told apart into records.
     f.Problem(1, WhyTheDoorCannotRead(scan) + ": the door stops with error 62");
-  } else {
-    CheckCount(scan, f);
-    CheckLayout(scan, f);
-    CheckRecords(scan, f);
-    WordList list;
-    if (WhyTheDoorCannotRead(scan).empty() && ParseWordsFile(text, &list) && DealableSlots(list).empty())
-      f.Problem(1, "no word can be dealt: callers are turned away from the game");
+    f.report.text += o.file + ": no records read, 1 problem\n";
+    return f.report;
   }
-  f.report.text += o.file + ": " + std::to_string(scan.records.size()) + " records, " +
-                   std::to_string(f.report.problems) + (f.report.problems == 1 ? " problem\n" : " problems\n");
+  CheckCount(scan, f);
+  CheckLayout(scan, f);
+  CheckRecords(scan, f);
+  WordList list;
+  if (WhyTheDoorCannotRead(scan).empty() && ParseWordsFile(text, &list) && DealableSlots(list).empty())
+    f.Problem(1, "no word can be dealt: callers are turned away from the game");
+  f.report.text += o.file + ": " + RecordsText(scan.records.size()) + ", " + std::to_string(f.report.problems) +
+                   (f.report.problems == 1 ? " problem\n" : " problems\n");
   return f.report;
 }
 

@@ -22,11 +22,12 @@ int LineOfOffset(std::string_view text, size_t offset) {
 std::string CountText(double count) { return Trim(NumberText(count)); }
 
 std::string CountMismatch(const WordsFileScan& scan) {
-  return "the count says " + CountText(scan.count) + " but the file holds " + std::to_string(scan.records.size()) +
-         " records";
+  return "the count says " + CountText(scan.count) + " but the file holds " + RecordsText(scan.records.size());
 }
 
 }  // namespace
+
+std::string RecordsText(size_t n) { return std::to_string(n) + (n == 1 ? " record" : " records"); }
 
 WordsFileScan ScanWordsFile(std::string_view text) {
   WordsFileScan scan;

@@ -30,6 +30,9 @@ struct WordsFileScan {
 
 WordsFileScan ScanWordsFile(std::string_view text);
 
+// "1 record", "3 records".
+std::string RecordsText(size_t n);
+
 // How many records the door reads for the count (0 for a count below 1).
 size_t RecordsTheDoorReads(const WordsFileScan& scan);
 

@@ -182,7 +182,7 @@ TEST_F(WordsTool, ChangesRefuseAFileTheyCouldNotRewriteWhole) {
     std::string why;
   };
   for (const Case& c : {
-           Case{" 5 \r\n0,APPLE,Sysop\r\n", "the count says 5 but the file holds 1 records"},
+           Case{" 5 \r\n0,APPLE,Sysop\r\n", "the count says 5 but the file holds 1 record"},
            Case{" 1 \r\n0,APPLE,Sysop\r\n0,BERRY,Sysop\r\n", "the count says 1 but the file holds 2 records"},
            Case{"APPLE\r\nBERRY\r\n", "the first line holds no count (a plain list of words?)"},
            Case{"", "the file is empty: no count line"},
@@ -296,15 +296,15 @@ TEST_F(WordsTool, CheckTellsACleanFileFromOneTheDoorCannotReadOrDeal) {
                 "SPELSTAK.dat: 0 records, 1 problem\n"},
            Case{"APPLE\r\nBERRY\r\nCHERRY\r\nDAMSON\r\n", 1,
                 "SPELSTAK.dat:1: the first line holds no count (a plain list of words?): the door stops with "
-                "error 62\nSPELSTAK.dat: 1 records, 1 problem\n"},
+                "error 62\nSPELSTAK.dat: no records read, 1 problem\n"},
            // The fields after the count on its line shift every field behind them.
            Case{" 2 5\r\n0,APPLE,Sysop\r\n", 1,
                 "SPELSTAK.dat:1: the count line holds more than the count\n"
-                "SPELSTAK.dat:1: the count says 2 but the file holds 1 records: the door stops with error 62\n"
+                "SPELSTAK.dat:1: the count says 2 but the file holds 1 record: the door stops with error 62\n"
                 "SPELSTAK.dat:2: an incomplete record at the end (1 of its 3 fields): the door stops with error 62\n"
                 "SPELSTAK.dat:1: a record spread over lines 1 to 2\n"
                 "SPELSTAK.dat:1: 0 has no letter A-Z: no guess can reveal it\n"
-                "SPELSTAK.dat: 1 records, 5 problems\n"},
+                "SPELSTAK.dat: 1 record, 5 problems\n"},
        }) {
     File("SPELSTAK.dat") = c.file;
     Result r = Run({"check"});
@@ -353,7 +353,7 @@ TEST_F(WordsTool, ListAndStatsShowTheRecordsTheDoorReads) {
   File("SPELSTAK.dat") = " 7 \r\n0,APPLE,Sysop\r\n";
   Result damaged = Run({"list"});
   EXPECT_EQ(damaged.status, 2);
-  EXPECT_EQ(damaged.err, "spelstak-words: SPELSTAK.dat: the count says 7 but the file holds 1 records\n");
+  EXPECT_EQ(damaged.err, "spelstak-words: SPELSTAK.dat: the count says 7 but the file holds 1 record\n");
 }
 
 TEST_F(WordsTool, CommandLineMistakesAreOneLineAndStatusTwo) {
