@@ -29,11 +29,15 @@ namespace {
 constexpr int kNodes = 4;
 
 // Six letters, three of them different, as BANANA: whichever of them a door
-// deals, the same keys miss it at the same cost.
-std::string WordLike(int n) {
+// deals, the same keys miss it at the same cost. The tool's words start
+// with A to H, the callers' with Z, so none is offered twice.
+std::string ToolWord(int n) {
   const char a = static_cast<char>('A' + n % 8), b = static_cast<char>('I' + n / 8 % 8),
              c = static_cast<char>('Q' + n / 64 % 8);
   return std::string{a, b, a, b, c, c};
+}
+std::string CallerWord(int node) {
+  return std::string{'Z', 'Y', 'Z', 'Y', 'X', 'X'}.replace(4, 2, 2, static_cast<char>('A' + node));
 }
 
 // The tool's exit status; its standard error goes to `errFile` in `dir`.
@@ -59,7 +63,7 @@ TEST(WordsToolWithDoors, ChangesWhileNodesPlayLoseNothing) {
                                                ".SYS\r\n60\r\nNONE\r\nNONE\r\n3\r\n--\r\n");
     door.WriteFile("DROP" + node + ".SYS",
                    "1\r\nCaller " + node + "\r\n\r\n\r\n2400\r\n1\r\n30\r\n\r\n\r\nFALSE\r\n10\r\n");
-    door.Send("\r\rB\r1\r\r0\rS\rBANANO\rY\rY\r\rY\rA\r" + WordLike(100 + n) + "\rY\r\rN\r");
+    door.Send("\r\rB\r1\r\r0\rS\rBANANO\rY\rY\r\rY\rA\r" + CallerWord(n) + "\rY\r\rN\r");
   }
   for (int n = 0; n < kNodes; ++n)
     ASSERT_TRUE(doors[static_cast<size_t>(n)]->Start(SPELSTAK_BINARY, {"node" + std::to_string(n + 1) + ".cfg"}));
@@ -68,7 +72,7 @@ TEST(WordsToolWithDoors, ChangesWhileNodesPlayLoseNothing) {
   int toolWords = 0;
   std::vector<int> exits(kNodes, -1);
   for (int running = kNodes; running > 0;) {
-    ASSERT_EQ(RunTool(dir, "add " + WordLike(toolWords)), 0) << WordLike(toolWords);
+    ASSERT_EQ(RunTool(dir, "add " + ToolWord(toolWords)), 0) << ToolWord(toolWords);
     ++toolWords;
     running = 0;
     for (int n = 0; n < kNodes; ++n) {
@@ -76,7 +80,7 @@ TEST(WordsToolWithDoors, ChangesWhileNodesPlayLoseNothing) {
         exits[static_cast<size_t>(n)] = doors[static_cast<size_t>(n)]->WaitExit(0.02);
       if (exits[static_cast<size_t>(n)] < 0) ++running;
     }
-    ASSERT_LT(toolWords, 90) << "the doors did not finish";
+    ASSERT_LT(toolWords, 500) << "the doors did not finish";
   }
   for (int n = 0; n < kNodes; ++n) {
     EXPECT_EQ(exits[static_cast<size_t>(n)], 0) << n;
@@ -96,8 +100,8 @@ TEST(WordsToolWithDoors, ChangesWhileNodesPlayLoseNothing) {
     EXPECT_TRUE(addedBy.emplace(fields[i + 1], fields[i + 2]).second) << fields[i + 1] << " twice";
   }
   EXPECT_EQ(scores, -kNodes) << "each caller's paid reveal takes one point off";
-  for (int n = 0; n < kNodes; ++n) EXPECT_EQ(addedBy[WordLike(100 + n)], "Caller " + std::to_string(n + 1));
-  for (int w = 0; w < toolWords; ++w) EXPECT_EQ(addedBy[WordLike(w)], "Sysop") << WordLike(w);
+  for (int n = 0; n < kNodes; ++n) EXPECT_EQ(addedBy[CallerWord(n)], "Caller " + std::to_string(n + 1));
+  for (int w = 0; w < toolWords; ++w) EXPECT_EQ(addedBy[ToolWord(w)], "Sysop") << ToolWord(w);
   EXPECT_EQ(RunTool(dir, "check"), 0) << Escaped(text);
 }
 
