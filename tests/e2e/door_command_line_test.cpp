@@ -1,9 +1,13 @@
 // The door's --help and --version: printed on standard output, exit status
 // 0, and no data file read or written (a local SPELSTAK.cfg stands ready and
-// nothing is drawn). Any other spelling is a configuration file's name.
+// nothing is drawn). Any other spelling is a configuration file's name. Usage
+// or version to a full standard output fails (the bridge's too).
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 #include "e2e/door_process.h"
@@ -30,6 +34,26 @@ std::vector<std::string> Entries(const std::string& dir) {
   for (const auto& entry : std::filesystem::directory_iterator(dir)) names.push_back(entry.path().filename());
   std::sort(names.begin(), names.end());
   return names;
+}
+
+// Usage or version that cannot be written (a full disk behind standard
+// output) is a failure, for the door and for the bridge alike.
+TEST(DoorCommandLine, InfoThatCannotBeWrittenFails) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  const struct {
+    const char* binary;
+    const char* arg;
+    int status;
+  } cases[] = {
+      {SPELSTAK_BINARY, "--help", 1},
+      {SPELSTAK_BINARY, "--version", 1},
+      {SPELSTAK_DROP_BINARY, "--help", 2},
+      {SPELSTAK_DROP_BINARY, "--version", 2},
+  };
+  for (const auto& c : cases) {
+    const std::string command = std::string("'") + c.binary + "' " + c.arg + " >/dev/full 2>/dev/null";
+    EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), c.status) << c.binary << " " << c.arg;
+  }
 }
 
 TEST(DoorCommandLine, HelpAndVersionTouchNoFile) {

@@ -9,5 +9,8 @@
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   auto files = spelstak::NewPosixFileSystem();
-  return spelstak::drop::RunDropCommand(args, *files, std::cout, std::cerr);
+  int status = spelstak::drop::RunDropCommand(args, *files, std::cout, std::cerr);
+  // --help or --version that could not be written is no success.
+  if (!std::cout.flush()) return spelstak::drop::kDropExitFailure;
+  return status;
 }
