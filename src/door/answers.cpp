@@ -42,6 +42,7 @@ double SecondsToNextDeadline(DoorCall& call) {
 // side hangs up, a hang-up signal comes, or the next deadline is due: one
 // poll(), so a door waiting for an answer wakes only when it has work.
 void WaitForKey(DoorCall& call) {
+  FlushToCaller(call);
   call.platform.console.Render(call.screen);
   std::vector<int> fds{call.platform.console.PollFd()};
   double wait = SecondsToNextDeadline(call);

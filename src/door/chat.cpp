@@ -63,6 +63,7 @@ void RunChat(DoorCall& call, std::string key) {
       // The descriptors are asked for each time: a line that has hung up
       // gives none, so it cannot wake the wait over and over.
       if (!took) {
+        FlushToCaller(call);
         call.platform.console.Render(screen);
         call.platform.clock.Wait({call.platform.console.PollFd(), call.platform.serial.PollFd()}, 0.05);
       }

@@ -18,6 +18,7 @@ void ShowClosing(DoorCall& call, const std::string& title) {
 
 void CloseDoor(DoorCall& call, int exitStatus) {
   ShowClosing(call, call.cs.title);
+  FlushToCaller(call);
   call.platform.serial.Close();
   call.portOpen = false;
   throw DoorClosed{exitStatus};

@@ -3,6 +3,7 @@
 #include <cerrno>
 
 #include "door/door_error.h"
+#include "door/output.h"
 #include "platform/disk_file_system.h"
 
 namespace spelstak {
@@ -54,6 +55,7 @@ std::unique_ptr<FileLock> LockDataDirectory(DoorCall& call, const std::string& f
   const double started = clock.Now();
   auto keepWaiting = [&] {
     if (clock.Now() - started >= kLockWaitSeconds) return false;
+    FlushToCaller(call);
     clock.Wait({}, kLockRetrySeconds);
     return true;
   };

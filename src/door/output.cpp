@@ -60,14 +60,37 @@ void ShowWithCode(DoorCall& call, std::string_view ansiCode, std::string_view te
   call.screen.SetColour(15, 0);
 }
 
+// Bytes gathered for the caller are sent once this many are held, so a long
+// screen keeps the line busy while the rest of it is made.
+constexpr size_t kSendAtBytes = 4096;
+
+// Hands bytes to the line, which may gather them; a device error goes to the
+// error trap, which returns only to retry.
+void GiveToLine(DoorCall& call, const std::string& bytes) {
+  for (;;) {
+    Status s = call.platform.serial.Write(bytes);
+    if (s.ok()) return;
+    ReportDeviceError(call, DoorError{kErrDeviceIO, s.ToString()});
+  }
+}
+
 }  // namespace
 
 void WriteToCaller(DoorCall& call, const std::string& bytes) {
   if (!CallerLineOpen(call) || bytes.empty()) return;
-  for (;;) {
-    Status s = call.platform.serial.Write(bytes);
+  GiveToLine(call, bytes);
+  if (call.platform.serial.Held() >= kSendAtBytes) FlushToCaller(call);
+}
+
+void FlushToCaller(DoorCall& call) {
+  std::string unsent;
+  while (CallerLineOpen(call)) {
+    Status s = call.platform.serial.Flush(&unsent);
     if (s.ok()) return;
+    // The trap's own lines leave before it returns; the bytes that failed
+    // follow them, as a retried write sends them.
     ReportDeviceError(call, DoorError{kErrDeviceIO, s.ToString()});  // returns only to retry
+    GiveToLine(call, unsent);
   }
 }
 

@@ -14,7 +14,15 @@ namespace spelstak {
 // The one funnel of bytes to the caller: writes when the call is remote
 // (not localMode) and the port is open; a device error is reported
 // (ReportDeviceError: to the error trap in a run), and the write retried.
+// The line may gather the bytes; they leave once a few KB are held, or at
+// FlushToCaller.
 void WriteToCaller(DoorCall& call, const std::string& bytes);
+// Sends what the line has gathered: called whenever the door is about to
+// wait (for a key, a pause, the chat, the banner's seconds, another node's
+// lock) and before the line is closed. A device error goes through the
+// report and its retry as a write does, the same bytes sent again after the
+// trap's own lines.
+void FlushToCaller(DoorCall& call);
 
 // Writes straight to the local screen in its current colour (not to the caller).
 void WriteLocal(DoorCall& call, std::string_view bytes);

@@ -24,8 +24,18 @@ class SerialPort {
   virtual Status Open(const std::string& device, long baud) = 0;
 
   // Writes every byte (a device error gives a failed Status; a gone far side
-  // does not, see above).
+  // does not, see above). A port may gather what it is given instead, to send
+  // it at the next Flush; Held() says how much it holds.
   virtual Status Write(const std::string& bytes) = 0;
+
+  // Sends what Write gathered. On a device error the bytes not sent are
+  // handed back in *unsent and no longer held, so the caller can report the
+  // error and give them again. Close() sends what is still held, as it can.
+  virtual Status Flush(std::string* unsent) {
+    (void)unsent;
+    return Status::Ok();
+  }
+  virtual size_t Held() const { return 0; }
 
   // Bytes received and not yet read; never blocks.
   virtual int BytesWaiting() = 0;

@@ -12,6 +12,7 @@
 
 #include <cerrno>
 #include <string>
+#include <string_view>
 
 #include "platform/hangup_signal.h"
 #include "platform/serial_port.h"
@@ -64,6 +65,7 @@ class PosixSerialPort : public SerialPort {
     device_ = device;
     lost_ = false;
     input_.clear();
+    held_.clear();
     if (device == "stdio") {
       inFd_ = 0;
       outFd_ = 1;
@@ -89,28 +91,24 @@ class PosixSerialPort : public SerialPort {
     return Status::Ok();
   }
 
+  // Gathers the bytes: they leave at the next Flush, so a screen goes out in
+  // one write instead of one per coloured piece.
   Status Write(const std::string& bytes) override {
     if (inFd_ < 0) return Status::Error(EBADF, "write", device_);
-    size_t done = 0;
-    while (done < bytes.size() && !Gone()) {
-      ssize_t n = ::write(outFd_, bytes.data() + done, bytes.size() - done);
-      if (n > 0) {
-        done += static_cast<size_t>(n);
-        continue;
-      }
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-        if (Status s = AwaitRoomToWrite(); !s.ok()) return s;
-        continue;
-      }
-      if (n < 0 && FarSideGone(errno)) {
-        lost_ = true;
-        break;
-      }
-      return Status::Error(n < 0 ? errno : EIO, "write", device_);
-    }
-    return Status::Ok();  // written, or dropped because the caller has gone
+    if (!Gone()) held_ += bytes;
+    return Status::Ok();
   }
+
+  Status Flush(std::string* unsent) override {
+    if (held_.empty()) return Status::Ok();
+    size_t done = 0;
+    Status s = Send(held_, &done);
+    if (!s.ok()) *unsent = held_.substr(done);
+    held_.clear();
+    return s;
+  }
+
+  size_t Held() const override { return held_.size(); }
 
   int BytesWaiting() override {
     if (inFd_ >= 0 && !lost_ && input_.size() < kInputBufferLimit) Fill();
@@ -145,6 +143,9 @@ class PosixSerialPort : public SerialPort {
 
   void Close() override {
     if (inFd_ < 0) return;
+    size_t sent = 0;
+    if (!held_.empty()) (void)Send(held_, &sent);  // the last lines, as they can go
+    held_.clear();
     if (haveSaved_) {
       // The device's own settings come back, except that hang-up on close
       // stays off: closing the port must never drop the caller's line.
@@ -162,6 +163,30 @@ class PosixSerialPort : public SerialPort {
   }
 
  private:
+  // Writes every byte, waiting (bounded) while the line is full; *done is
+  // how many went out. A far side that has gone takes the rest as sent.
+  Status Send(std::string_view bytes, size_t* done) {
+    *done = 0;
+    while (*done < bytes.size() && !Gone()) {
+      ssize_t n = ::write(outFd_, bytes.data() + *done, bytes.size() - *done);
+      if (n > 0) {
+        *done += static_cast<size_t>(n);
+        continue;
+      }
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+        if (Status s = AwaitRoomToWrite(); !s.ok()) return s;
+        continue;
+      }
+      if (n < 0 && FarSideGone(errno)) {
+        lost_ = true;
+        break;
+      }
+      return Status::Error(n < 0 ? errno : EIO, "write", device_);
+    }
+    return Status::Ok();  // written, or dropped because the caller has gone
+  }
+
   // Lets the last bytes (the closing lines) leave at the call's speed before
   // the old settings come back; bounded, so a stalled line cannot hold the
   // door up.
@@ -246,6 +271,7 @@ class PosixSerialPort : public SerialPort {
   bool haveSaved_ = false;
   termios saved_{};
   std::string input_;
+  std::string held_;  // written by the door, not yet sent
 };
 
 }  // namespace

@@ -32,12 +32,16 @@ bool ReportAndLog(Call& call, const DoorError& error) {
   if (error.number == kErrDeviceIO) {
     ++trap.deviceErrorCount;
     ShowWhiteLine(call, "Device Error Correction Attempt #" + NumberText(trap.deviceErrorCount));
-    if (trap.deviceErrorCount <= kMaxDeviceRetries) return true;
+    if (trap.deviceErrorCount <= kMaxDeviceRetries) {
+      FlushToCaller(call);  // the trap's lines leave before the retry, while it runs
+      return true;
+    }
     ShowWhiteLine(call, "I/O Error In Comm Port ");
   }
   if (error.number == kErrBadFileName) ShowWhiteLine(call, "Bad file name specified");
   if (error.number == kErrFileNotFound) ShowWhiteLine(call, "File not found");
   if (error.number == kErrPermissionDenied) ShowWhiteLine(call, "Permission denied");
+  FlushToCaller(call);  // as each line was sent, before the log is written
   // The log line as always, and under it, indented, what failed and why.
   std::string lines = LogLine(call, error);
   if (!error.detail.empty()) lines += "  " + error.detail + "\r\n";

@@ -128,6 +128,7 @@ void ShowReleaseBanner(Call& call) {
     ServiceHotKeys(call);
     double left = 5 - (clock.Now() - start);
     if (left <= 0 || CallHungUp(call)) break;
+    FlushToCaller(call);
     call.platform.console.Render(call.screen);
     clock.Wait(fds, left);
   }

@@ -31,7 +31,21 @@ Status FakeSerial::Write(const std::string& bytes) {
     return Status::Error(EIO, "write", device);
   }
   if (!carrier) return Status::Ok();  // far side gone: dropped
-  sent += bytes;
+  (gathers ? held : sent) += bytes;
+  return Status::Ok();
+}
+
+Status FakeSerial::Flush(std::string* unsent) {
+  if (held.empty()) return Status::Ok();
+  if (failFlushes > 0) {
+    --failFlushes;
+    *unsent = std::move(held);
+    held.clear();
+    return Status::Error(EIO, "write", device);
+  }
+  ++flushes;
+  sent += held;
+  held.clear();
   return Status::Ok();
 }
 

@@ -45,6 +45,8 @@ class FakeSerial : public SerialPort {
  public:
   Status Open(const std::string& device, long baud) override;
   Status Write(const std::string& bytes) override;
+  Status Flush(std::string* unsent) override;
+  size_t Held() const override { return held.size(); }
   int BytesWaiting() override { return static_cast<int>(toDoor.size()); }
   Status ReadByte(unsigned char* byte) override;
   bool CarrierPresent() override { return carrier; }
@@ -65,6 +67,11 @@ class FakeSerial : public SerialPort {
   bool failOpen = false;
   int failWrites = 0;    // the next N writes fail with EIO as a device error
   int writes = 0;
+  // A line that gathers what is written until Flush, as the real port does.
+  bool gathers = false;
+  std::string held;
+  int failFlushes = 0;   // the next N flushes of held bytes fail with EIO
+  int flushes = 0;       // flushes that sent something
   std::string device;
   long baud = 0;
   // Called before each write (e.g. to drop carrier after N bytes).

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "door/answers.h"
+
 #include "support/test_call.h"
 
 namespace spelstak {
@@ -19,6 +21,42 @@ TEST(Output, WhiteLineToAnsiAndPlainCallers) {
   EXPECT_EQ(Escaped(plain.Sent()), "Hi\\r\\n\\r");
   EXPECT_EQ(plain.call.screen.RowTrimmed(1), "Hi");
   EXPECT_EQ(plain.call.screen.CursorRow(), 2);
+}
+
+// On a line that gathers, a screen up to its prompt leaves in one write when
+// the door waits for the answer, and a long text leaves every few KB.
+TEST(Output, GatheredUntilTheDoorWaits) {
+  TestCall t({.ansi = true});
+  t.machine.serial.gathers = true;
+  std::vector<std::string> sentAtWait;
+  std::vector<int> flushesAtWait;
+  t.machine.clock.wakeAt = {t.machine.clock.now + 1, t.machine.clock.now + 2};
+  t.machine.clock.onWait = [&](FakeClock&) {
+    sentAtWait.push_back(t.machine.serial.sent);
+    flushesAtWait.push_back(t.machine.serial.flushes);
+    t.CallerTypes(sentAtWait.size() == 1 ? "y" : "\r");
+  };
+  t.Run([&](Call& call) {
+    ShowRed(call, "Red");
+    ShowWhiteLine(call, "");
+    ShowGreen(call, "Green");
+    ReadAnswer(call, "Well?");
+  });
+  ASSERT_EQ(sentAtWait.size(), 2u);
+  EXPECT_EQ(flushesAtWait, (std::vector<int>{1, 2}));
+  EXPECT_NE(sentAtWait[0].find("Red"), std::string::npos);
+  const std::string prompt = "\x1b[1;37;40mWell? \x1b[1;37;40m";
+  ASSERT_GE(sentAtWait[0].size(), prompt.size());
+  EXPECT_EQ(Escaped(sentAtWait[0].substr(sentAtWait[0].size() - prompt.size())), Escaped(prompt));
+  // The echoed key left before the door waited again.
+  EXPECT_EQ(Escaped(sentAtWait[1].substr(sentAtWait[0].size())), Escaped("\x1b[1;37;40my\x1b[1;37;40m"));
+
+  TestCall longText;
+  longText.machine.serial.gathers = true;
+  for (int i = 0; i < 100; ++i) ShowWhite(longText.call, std::string(100, 'x'));
+  EXPECT_GE(longText.machine.serial.flushes, 2);
+  EXPECT_LE(longText.machine.serial.flushes, 3);
+  EXPECT_LT(longText.machine.serial.held.size(), 4096u);
 }
 
 TEST(Output, EachColourOperation) {

@@ -70,8 +70,17 @@ TEST(PosixSerialPort, RawEightBitBytesBothWays) {
   ASSERT_TRUE(port->Open(pty.name, 2400).ok());
   EXPECT_TRUE(port->CarrierPresent());
 
+  // Writes are gathered: nothing reaches the line until Flush sends it all.
   const std::string out("Hi\r\n\xFF\x1A\x00\x1B[1;37;40m\n", 17);
-  ASSERT_TRUE(port->Write(out).ok());
+  ASSERT_TRUE(port->Write(out.substr(0, 5)).ok());
+  ASSERT_TRUE(port->Write(out.substr(5)).ok());
+  EXPECT_EQ(port->Held(), out.size());
+  pollfd nothing{pty.master, POLLIN, 0};
+  EXPECT_EQ(::poll(&nothing, 1, 50), 0);
+  std::string unsent = "untouched";
+  ASSERT_TRUE(port->Flush(&unsent).ok());
+  EXPECT_EQ(port->Held(), 0u);
+  EXPECT_EQ(unsent, "untouched");
   EXPECT_EQ(Escaped(pty.Read(out.size())), Escaped(out));
 
   const std::string in("\r\xFF\x1A\x03\x7F\x11\x13\n", 8);  // no CR/LF mapping, ^C ^Q ^S are bytes
@@ -79,7 +88,10 @@ TEST(PosixSerialPort, RawEightBitBytesBothWays) {
   EXPECT_EQ(Escaped(ReadAtDoor(*port, in.size())), Escaped(in));
   unsigned char b;
   EXPECT_FALSE(port->ReadByte(&b).ok());  // nothing left
+  // What is still held leaves at the close.
+  ASSERT_TRUE(port->Write("bye").ok());
   port->Close();
+  EXPECT_EQ(pty.Read(3), "bye");
   port->Close();
 }
 

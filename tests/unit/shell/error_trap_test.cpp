@@ -76,6 +76,33 @@ TEST(ErrorTrap, NineDeviceErrorsRetriedTheTenthEnds) {
             "Spellstake ERROR 57 at line 0 on 12-24-2026 at 12:00:00\r\n  cannot write: Input/output error\r\n");
 }
 
+// A line that gathers: the failed flush goes through the trap as a failed
+// write does, the trap's lines first, then the same bytes again.
+TEST(ErrorTrap, AGatheredScreenThatFailsIsRetriedAfterTheTrapsLines) {
+  TestCall t;
+  t.machine.serial.gathers = true;
+  t.machine.serial.failFlushes = 1;
+  ASSERT_FALSE(t.Run([](Call& call) {
+    ShowRed(call, "X");
+    ShowGreen(call, "Y");
+    FlushToCaller(call);
+  }));
+  EXPECT_EQ(t.Sent(), "Please notify SYSOP of Program failure in Spellstake\r\n\r"
+                      "Error  57 in line  0\r\n\r"
+                      "Device Error Correction Attempt # 1\r\n\rXY");
+  // The trap's own lines failing too: the end, at once and silently.
+  TestCall failing;
+  failing.machine.serial.gathers = true;
+  failing.machine.serial.failFlushes = 2;
+  ASSERT_TRUE(failing.Run([](Call& call) {
+    ShowWhite(call, "X");
+    FlushToCaller(call);
+  }));
+  EXPECT_EQ(failing.closedStatus, 1);
+  EXPECT_EQ(failing.Sent(), "");
+  EXPECT_EQ(failing.machine.files.files.count("SPELSTAK.ERR"), 0u);
+}
+
 TEST(ErrorTrap, EndsSilentlyWhenDisarmedOrAlreadyRunning) {
   TestCall disarmed;
   disarmed.call.trap.armed = false;
