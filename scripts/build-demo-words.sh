@@ -45,3 +45,5 @@ LC_ALL=C awk 'NR == FNR { known[$0] = 1; next }
 
 build/spelstak-words -f demo/SPELSTAK.dat build "$work/base-words.txt" \
   --exclude demo/words-exclude.txt --limit "$words_in_demo" --seed "$seed" --force
+# The tool's lock file is a run-time file of a data directory, not demo data.
+rm -f demo/SPELSTAK.LCK
