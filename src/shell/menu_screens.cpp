@@ -52,7 +52,6 @@ void ShowWelcome(Call& call) {
 
 void RunMainMenu(Call& call) {
   for (;;) {
-    if (call.cs.callEnding) FinishCall(call);  // nothing left to ask
     ClearScreen(call);
     EmptyLines(call, 4);
     CentredLine(call, Colour::kRed, kStars);
@@ -120,7 +119,7 @@ void ShowReleaseBanner(Call& call) {
   // Five seconds by the call's clock, which counts on past midnight. Only the
   // console is watched, for F10; the caller's keys stay on the line for the
   // next prompt, and the console's keys in the queue. A call hung up
-  // meanwhile stops the wait, so the menu's first check ends it at once.
+  // meanwhile stops the wait, so the menu's first line ends it at once.
   Clock& clock = call.platform.clock;
   const double start = clock.Now();
   const std::vector<int> fds{call.platform.console.PollFd()};

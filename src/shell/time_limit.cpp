@@ -26,7 +26,6 @@ void ShowMinutesTag(Call& call) {
 }
 
 bool CallHungUp(Call& call) {
-  if (call.cs.callEnding) return false;
   if (!CallerLineOpen(call)) return call.platform.console.HangupRequested();
   return !call.platform.serial.CarrierPresent();
 }
@@ -35,7 +34,7 @@ void CheckCarrier(Call& call) {
   // A local call told to stop (the sysop's window closed, a kill) ends like
   // one whose time is up: finished at once, the record saved, nothing logged.
   if (!CallerLineOpen(call)) {
-    if (!call.cs.callEnding && call.platform.console.HangupRequested()) AbortCall(call, EndReason::kLocalHangUp);
+    if (call.platform.console.HangupRequested()) AbortCall(call, EndReason::kLocalHangUp);
     return;
   }
   if (call.platform.serial.CarrierPresent()) return;

@@ -174,7 +174,7 @@ TEST(ReleaseBanner, HangUpCutsTheWaitShort) {
       else t.machine.console.hangup = true;
       clock.now -= 4;  // the hang-up wakes the 5-second wait after one second
     };
-    EXPECT_FALSE(t.Run(ShowReleaseBanner));  // left to the menu's first check to end
+    EXPECT_FALSE(t.Run(ShowReleaseBanner));  // left to the carrier check of the menu's first line
     EXPECT_EQ(t.machine.clock.waits, 1);
     EXPECT_DOUBLE_EQ(t.machine.clock.now - start, 1);
   }
