@@ -25,11 +25,7 @@ class Disk {
   // This form reads the whole file and keeps the part; the machine's disk
   // reads only the part.
   virtual Status ReadPart(const std::string& path, uint64_t offset, size_t size, std::string* contents) {
-    std::string whole;
-    Status s = ReadWhole(path, &whole);
-    if (!s.ok()) return s;
-    *contents = offset < whole.size() ? whole.substr(static_cast<size_t>(offset), size) : std::string();
-    return Status::Ok();
+    return ReadPartOfWhole(*this, path, offset, size, contents);
   }
   // A new file for writing; EEXIST when the name is taken.
   virtual Status CreateNew(const std::string& path, int* handle) = 0;

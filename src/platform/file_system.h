@@ -27,6 +27,18 @@ class FileLock {
   virtual ~FileLock() = default;
 };
 
+// A file read a part at a time from a source that can only read it whole
+// (`source.ReadWhole`): the whole is read and only the part kept.
+template <typename WholeSource>
+Status ReadPartOfWhole(WholeSource& source, const std::string& path, uint64_t offset, size_t size,
+                       std::string* contents) {
+  std::string whole;
+  Status s = source.ReadWhole(path, &whole);
+  if (!s.ok()) return s;
+  *contents = offset < whole.size() ? whole.substr(static_cast<size_t>(offset), size) : std::string();
+  return Status::Ok();
+}
+
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
@@ -40,11 +52,7 @@ class FileSystem {
   // through ReadWhole and keeps the part (for fakes and wrappers, which see
   // every read there); the real file system reads only the part.
   virtual Status ReadPart(const std::string& path, uint64_t offset, size_t size, std::string* contents) {
-    std::string whole;
-    Status s = ReadWhole(path, &whole);
-    if (!s.ok()) return s;
-    *contents = offset < whole.size() ? whole.substr(static_cast<size_t>(offset), size) : std::string();
-    return Status::Ok();
+    return ReadPartOfWhole(*this, path, offset, size, contents);
   }
 
   // Replaces `path` (or creates it) with `contents`: a temporary file in the
