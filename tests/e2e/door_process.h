@@ -4,7 +4,7 @@
 // console either headless (stdin on /dev/null, stdout to a file) or on a
 // second pseudo-terminal of 80x25 with TERM=xterm, drawn by curses. The
 // child's stderr (and a headless child's stdout) go to files of their own,
-// outside the data directory. Reads wait against a deadline, never a fixed
+// outside the data directory (or stderr shares stdout). Reads wait against a deadline, never a fixed
 // sleep, and always drain both lines so the door never blocks writing to
 // one; the destructor kills a child still running and removes what the
 // harness made.
@@ -40,6 +40,9 @@ struct DoorOptions {
   bool consoleOnTerminal = false;
   // Further environment variables set in the child (e.g. SPELSTAK_COM12=stdio).
   std::vector<std::pair<std::string, std::string>> environment = {};
+  // A headless child's stderr is its stdout, one open file (as a telnet
+  // daemon starts a door on stdio); false: a file of its own.
+  bool stderrOnStdout = false;
 };
 
 class DoorProcess {
@@ -217,7 +220,8 @@ class DoorProcess {
       ::dup2(devnull, 0);
       ::dup2(out >= 0 ? out : devnull, 1);
     }
-    ::dup2(err >= 0 ? err : devnull, 2);
+    if (options_.stderrOnStdout) ::dup2(1, 2);
+    else ::dup2(err >= 0 ? err : devnull, 2);
     for (int fd : {lineMaster_, lineSlave_, consoleMaster_, consoleSlave_, devnull, out, err})
       if (fd > 2) ::close(fd);
     if (options_.callerLine) ::setenv("SPELSTAK_COM1", slaveName_.c_str(), 1);

@@ -4,9 +4,7 @@
 // the next prompts, and the closing lines; then the start-ups that fail,
 // with their exit statuses and error log lines.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <regex>
 
 #include "e2e/door_process.h"
@@ -131,15 +129,20 @@ TEST(PlainCall, StartUpFailuresEndWithTheirStatusAndLogLine) {
 // line (as a telnet daemon starts the door) never gets the detail line; one
 // whose standard error goes elsewhere leaves it there.
 TEST(PlainCall, OnStdioTheDetailStaysOffTheCallersLine) {
-  e2e::DoorProcess door;
-  ASSERT_TRUE(door.Ready());
-  door.WriteFile("door.cfg", Config(door.Dir()));  // its drop file is missing
-  const std::string run = "cd '" + door.Dir() + "' && SPELSTAK_COM1=stdio '" SPELSTAK_BINARY "' door.cfg </dev/null";
-  EXPECT_EQ(WEXITSTATUS(std::system((run + " >line 2>&1").c_str())), 1);
-  EXPECT_EQ(door.ReadFile("line"), "");
-  EXPECT_EQ(WEXITSTATUS(std::system((run + " >line 2>errors").c_str())), 1);
-  EXPECT_EQ(door.ReadFile("line"), "");
-  EXPECT_EQ(door.ReadFile("errors"), "  cannot open " + door.Dir() + "/Drop.Sys: No such file or directory\n");
+  const std::vector<std::pair<std::string, std::string>> onStdio{{"SPELSTAK_COM1", "stdio"}};
+  e2e::DoorProcess shared(e2e::DoorOptions{.callerLine = false, .environment = onStdio, .stderrOnStdout = true});
+  ASSERT_TRUE(shared.Ready());
+  shared.WriteFile("door.cfg", Config(shared.Dir()));  // its drop file is missing
+  ASSERT_TRUE(shared.Start(SPELSTAK_BINARY, {"door.cfg"}));
+  EXPECT_EQ(shared.WaitExit(), 1);
+  EXPECT_EQ(shared.Stdout(), "");
+
+  e2e::DoorProcess apart(e2e::DoorOptions{.sharedDir = shared.Dir(), .callerLine = false, .environment = onStdio});
+  ASSERT_TRUE(apart.Ready());
+  ASSERT_TRUE(apart.Start(SPELSTAK_BINARY, {"door.cfg"}));
+  EXPECT_EQ(apart.WaitExit(), 1);
+  EXPECT_EQ(apart.Stdout(), "");
+  EXPECT_EQ(apart.Stderr(), "  cannot open " + shared.Dir() + "/Drop.Sys: No such file or directory\n");
 }
 
 }  // namespace
