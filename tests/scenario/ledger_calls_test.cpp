@@ -7,6 +7,7 @@
 #include "ledger/finish_call.h"
 #include "ledger/players_file.h"
 #include "shell/startup.h"
+#include "support/players.h"
 #include "support/test_call.h"
 
 namespace spelstak {
@@ -87,9 +88,7 @@ TEST(FinishCall, RunsThroughWithoutWaitingWhenTheCallIsEnding) {
   TestCall t;
   t.call.cs.callEnding = true;
   t.call.answers.answerText = "whatever was answered last";
-  t.machine.files.files["SPELSTAK.PLY"] =
-      PlayersFileText(PlayerTable{1, {"Position Open", "0", "12-01-2026"}, {"Position Open", "0", "12-01-2026"},
-                                  {{}, {"Jane Doe", "100", "12-01-2026"}}});
+  t.machine.files.files["SPELSTAK.PLY"] = PlayersFileText(TableOf({{"Jane Doe", "100", "12-01-2026"}}));
   t.call.ledger.CurrentPlayer = {"Jane Doe", " 4321", "12-24-2026"};
   t.call.ledger.playerFound = true;
   t.call.cs.callTable.plainBulletin() = "PLAIN.BBS";
