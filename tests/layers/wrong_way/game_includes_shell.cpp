@@ -1,0 +1,2 @@
+// The game reaching up into the shell: must not compile.
+#include "shell/call.h"
