@@ -21,6 +21,7 @@ inline constexpr int kExitUnsupportedBbs = 2;  // the configured BBS type is ref
 // 53, 57, 64 and 70; the others get only its general lines.
 enum ErrorNumber {
   kErrEmptySysopName = 5,  // a sysop name line of the configuration is empty
+  kErrOutOfMemory = 7,     // an allocation failed (a huge file read whole)
   kErrFileNotFound = 53,
   kErrDeviceIO = 57,
   kErrDiskFull = 61,

@@ -4,6 +4,8 @@
 // own, so a retried output is sent as it was.
 #include "shell/error_trap.h"
 
+#include <new>
+
 #include "door/closing.h"
 #include "door/data_files.h"
 #include "door/output.h"
@@ -61,6 +63,8 @@ void ErrorTrap(Call& call, const DoorError& error) {
   try {
     retry = ReportAndLog(call, error);
   } catch (const DoorError&) {
+    throw DoorClosed{kExitFailure};
+  } catch (const std::bad_alloc&) {
     throw DoorClosed{kExitFailure};
   }
   trap.running = false;

@@ -6,6 +6,7 @@
 #include "shell/startup.h"
 
 #include <functional>
+#include <new>
 
 #include "door/call_settings.h"
 #include "door/closing.h"
@@ -26,17 +27,23 @@ namespace {
 
 const char kBaseName[] = "SPELSTAK";
 
-// Runs `step`; a DoorError escaping it goes to the error trap. The trap
-// resumes only a device error at the place it happened, so one that reaches
-// here cannot be resumed and the call ends.
+// Runs `step`; a DoorError escaping it goes to the error trap, and so does
+// an allocation that failed (error 7). The trap resumes only a device error
+// at the place it happened, so one that reaches here cannot be resumed and
+// the call ends.
 void WithErrorTrap(Call& call, const std::function<void()>& step) {
+  DoorError error;
   try {
     step();
-  } catch (const DoorError& error) {
-    ErrorTrap(call, error);
-    call.trap.armed = false;
-    CloseDoor(call, kExitFailure);
+    return;
+  } catch (const DoorError& raised) {
+    error = raised;
+  } catch (const std::bad_alloc&) {
+    error = DoorError{kErrOutOfMemory};
   }
+  ErrorTrap(call, error);
+  call.trap.armed = false;
+  CloseDoor(call, kExitFailure);
 }
 
 }  // namespace

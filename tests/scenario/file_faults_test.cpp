@@ -6,6 +6,7 @@
 // tried again, and every file is one the door wrote whole (or had before).
 #include <gtest/gtest.h>
 
+#include <new>
 #include <set>
 
 #include "door/door_error.h"
@@ -163,6 +164,28 @@ TEST(FileFaults, ALockNeverReleasedEndsTheCallAfterTheWait) {
   auto files = c.disk.Files();
   files.erase("SPELSTAK.ERR");
   EXPECT_EQ(files, WholeCall().disk.Files());
+}
+
+// An allocation that fails (an instructions file of hundreds of megabytes
+// read whole) ends through the trap with its log line, as a failed file
+// operation does, instead of escaping the door.
+TEST(FileFaults, AnAllocationFailureEndsThroughTheTrap) {
+  struct HugeInstructions : FileSystemWrapper {
+    using FileSystemWrapper::FileSystemWrapper;
+    Status ReadWhole(const std::string& p, std::string* c) override {
+      if (p == "SPELSTAK.INS") throw std::bad_alloc();
+      return FileSystemWrapper::ReadWhole(p, c);
+    }
+  };
+  WholeCall c;
+  HugeInstructions huge(c.fs);
+  Platform platform{c.console, c.serial, c.clock, c.random, huge};
+  c.disk.Put("SPELSTAK.INS", "How to play.\r\n");
+  c.serial.CallerTypes("\r\rI\r");
+  EXPECT_EQ(RunDoor(platform, "door.cfg"), kExitFailure);
+  EXPECT_EQ(c.disk.File("SPELSTAK.ERR").rfind("Spellstake ERROR 7 at line 0 on 12-24-2026 at ", 0), 0u)
+      << Escaped(c.disk.File("SPELSTAK.ERR"));
+  EXPECT_TRUE(ShowsTrap(c.console.lastRendered));
 }
 
 // The power goes at each operation of the call: nothing reaches the disk
