@@ -4,7 +4,9 @@
 // hangs up. A read or write that fails because the far side has gone (EIO,
 // EPIPE, ECONNRESET, a zero-byte read) is a lost carrier, never an error: the
 // bytes are dropped and CarrierPresent() turns false for good. SIGHUP and
-// SIGTERM count as a lost carrier too (platform/hangup_signal.h).
+// SIGTERM count as a lost carrier too (platform/hangup_signal.h), and so does
+// a line that takes no byte for a minute (nobody reads it): on every kind of
+// line the door's writes never block longer than that.
 #pragma once
 
 #include <memory>
@@ -57,6 +59,11 @@ class SerialPort {
   virtual void Close() = 0;
 };
 
+// The seconds a line may take no byte before it counts as a lost carrier.
+inline constexpr double kLineStallSeconds = 60;
+
 std::unique_ptr<SerialPort> NewPosixSerialPort();
+// Tests only: the same with another stall limit.
+std::unique_ptr<SerialPort> NewPosixSerialPortForTest(double stallSeconds);
 
 }  // namespace spelstak

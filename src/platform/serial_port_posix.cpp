@@ -5,11 +5,13 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <string>
 #include <string_view>
@@ -22,9 +24,6 @@ namespace {
 
 // Received bytes beyond this are left in the device until the door reads.
 constexpr size_t kInputBufferLimit = 4096;
-// A line that takes no byte for this long (flow control held off, a wedged
-// device) is a device error rather than a hang.
-constexpr int kWriteStallMs = 60000;
 // The longest Close waits for queued output to leave, and how often it looks.
 constexpr int kDrainLimitMs = 2000;
 constexpr int kDrainStepMs = 10;
@@ -58,6 +57,7 @@ bool IsPseudoTerminal(int fd) {
 
 class PosixSerialPort : public SerialPort {
  public:
+  explicit PosixSerialPort(double stallSeconds) : stallMs_(static_cast<int>(stallSeconds * 1000)) {}
   ~PosixSerialPort() override { Close(); }
 
   Status Open(const std::string& device, long baud) override {
@@ -70,6 +70,7 @@ class PosixSerialPort : public SerialPort {
       inFd_ = 0;
       outFd_ = 1;
       ownsFd_ = false;
+      OpenStdoutForWaitingWrites();
       // Only a terminal has settings; a pipe or socket is used as it is.
       if (::isatty(inFd_)) {
         if (Status s = SaveAndSetRaw(inFd_, baud, /*keepReadsBlocking=*/true); !s.ok()) return s;
@@ -156,8 +157,10 @@ class PosixSerialPort : public SerialPort {
       haveSaved_ = false;
     }
     if (ownsFd_) ::close(inFd_);
+    if (outFd_ != inFd_ && outFd_ != 1 && outFd_ >= 0) ::close(outFd_);
     inFd_ = outFd_ = settingsFd_ = -1;
     ownsFd_ = false;
+    sendToSocket_ = false;
     modemLines_ = false;
     input_.clear();
   }
@@ -168,14 +171,15 @@ class PosixSerialPort : public SerialPort {
   Status Send(std::string_view bytes, size_t* done) {
     *done = 0;
     while (*done < bytes.size() && !Gone()) {
-      ssize_t n = ::write(outFd_, bytes.data() + *done, bytes.size() - *done);
+      ssize_t n = sendToSocket_ ? ::send(outFd_, bytes.data() + *done, bytes.size() - *done, MSG_DONTWAIT | MSG_NOSIGNAL)
+                                : ::write(outFd_, bytes.data() + *done, bytes.size() - *done);
       if (n > 0) {
         *done += static_cast<size_t>(n);
         continue;
       }
       if (n < 0 && errno == EINTR) continue;
       if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-        if (Status s = AwaitRoomToWrite(); !s.ok()) return s;
+        AwaitRoomToWrite();
         continue;
       }
       if (n < 0 && FarSideGone(errno)) {
@@ -247,20 +251,37 @@ class PosixSerialPort : public SerialPort {
     }
   }
 
-  Status AwaitRoomToWrite() {
+  // Waits until the line takes bytes again. One that takes none for the
+  // stall limit (nobody reads it, flow control held off for good) is a lost
+  // carrier: the caller is gone in all but name.
+  void AwaitRoomToWrite() {
     int waited = 0;
-    while (waited < kWriteStallMs) {
+    while (waited < stallMs_) {
       pollfd p{outFd_, POLLOUT, 0};
-      int r = ::poll(&p, 1, 1000);
-      if (Gone()) return Status::Ok();
-      if (r > 0 && (p.revents & POLLOUT)) return Status::Ok();
-      if (r > 0 && (p.revents & (POLLHUP | POLLERR))) {
-        lost_ = true;
-        return Status::Ok();
-      }
-      if (r == 0) waited += 1000;
+      const int step = std::min(1000, stallMs_ - waited);
+      int r = ::poll(&p, 1, step);
+      if (Gone()) return;
+      if (r > 0 && (p.revents & POLLOUT)) return;
+      if (r > 0 && (p.revents & (POLLHUP | POLLERR))) break;
+      if (r == 0) waited += step;
     }
-    return Status::Error(ETIMEDOUT, "write", device_);
+    lost_ = true;
+  }
+
+  // The door's stdout is shared with the BBS, so its own flags stay as they
+  // are: writes go through a description of the door's own that does not
+  // block (a pipe, FIFO or terminal opened again), or to a socket with a
+  // per-call flag. A regular file never blocks and is used as it is.
+  void OpenStdoutForWaitingWrites() {
+    struct stat st;
+    if (::fstat(1, &st) != 0) return;
+    if (S_ISSOCK(st.st_mode)) {
+      sendToSocket_ = true;
+      return;
+    }
+    if (!S_ISFIFO(st.st_mode) && !S_ISCHR(st.st_mode)) return;
+    int fd = ::open("/proc/self/fd/1", O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd >= 0) outFd_ = fd;
   }
 
   std::string device_;
@@ -269,6 +290,8 @@ class PosixSerialPort : public SerialPort {
   bool modemLines_ = false;
   bool lost_ = false;
   bool haveSaved_ = false;
+  bool sendToSocket_ = false;
+  int stallMs_;
   termios saved_{};
   std::string input_;
   std::string held_;  // written by the door, not yet sent
@@ -276,6 +299,10 @@ class PosixSerialPort : public SerialPort {
 
 }  // namespace
 
-std::unique_ptr<SerialPort> NewPosixSerialPort() { return std::make_unique<PosixSerialPort>(); }
+std::unique_ptr<SerialPort> NewPosixSerialPort() { return std::make_unique<PosixSerialPort>(kLineStallSeconds); }
+
+std::unique_ptr<SerialPort> NewPosixSerialPortForTest(double stallSeconds) {
+  return std::make_unique<PosixSerialPort>(stallSeconds);
+}
 
 }  // namespace spelstak

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -149,6 +150,45 @@ TEST(PosixSerialPort, HangupSignalDropsCarrier) {
   EXPECT_FALSE(port->CarrierPresent());
   EXPECT_TRUE(port->Write("x").ok());
   ResetHangupForTest();
+}
+
+// A line nobody reads (a pseudo-terminal whose caller's side is never read,
+// a stdio pipe or socket whose reader has stalled) takes no byte for the
+// stall limit, here a second: the write gives up, the carrier is lost, and
+// later writes are dropped at once. The door's stdout stays blocking for the
+// BBS that shares it. The children report by exit status.
+TEST(PosixSerialPort, ALineNobodyReadsIsALostCarrier) {
+  const std::string screenful(4 << 20, 'x');
+  {
+    Pty pty;
+    auto port = NewPosixSerialPortForTest(1);
+    ASSERT_TRUE(port->Open(pty.name, 9600).ok());
+    EXPECT_TRUE(port->Write(screenful).ok());
+    EXPECT_FALSE(port->CarrierPresent());
+    EXPECT_TRUE(port->Write(screenful).ok());
+  }
+  for (int kind : {static_cast<int>(SOCK_STREAM), -1}) {
+    SCOPED_TRACE(kind < 0 ? "pipe" : "socket");
+    int ends[2];
+    ASSERT_EQ(kind < 0 ? ::pipe(ends) : ::socketpair(AF_UNIX, kind, 0, ends), 0);
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::dup2(ends[1], 1);
+      auto port = NewPosixSerialPortForTest(1);
+      if (!port->Open("stdio", 2400).ok()) ::_exit(2);
+      if (!port->Write(screenful).ok()) ::_exit(3);
+      if (port->CarrierPresent()) ::_exit(4);
+      port->Close();
+      ::_exit((::fcntl(1, F_GETFL) & O_NONBLOCK) ? 5 : 0);
+    }
+    ::close(ends[1]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    ::close(ends[0]);
+  }
 }
 
 TEST(PosixSerialPort, OpenFailuresAreReported) {
