@@ -39,7 +39,7 @@ void WithErrorTrap(Call& call, const std::function<void()>& step) {
   } catch (const DoorError& raised) {
     error = raised;
   } catch (const std::bad_alloc&) {
-    error = DoorError{kErrOutOfMemory};
+    error = DoorError{kErrOutOfMemory, "cannot allocate memory: out of memory"};
   }
   ErrorTrap(call, error);
   call.trap.armed = false;
