@@ -163,9 +163,12 @@ TEST(PosixSerialPort, ALineNobodyReadsIsALostCarrier) {
     Pty pty;
     auto port = NewPosixSerialPortForTest(1);
     ASSERT_TRUE(port->Open(pty.name, 9600).ok());
+    std::string unsent;
     EXPECT_TRUE(port->Write(screenful).ok());
+    EXPECT_TRUE(port->Flush(&unsent).ok());
     EXPECT_FALSE(port->CarrierPresent());
     EXPECT_TRUE(port->Write(screenful).ok());
+    EXPECT_TRUE(port->Flush(&unsent).ok());
   }
   for (int kind : {static_cast<int>(SOCK_STREAM), -1}) {
     SCOPED_TRACE(kind < 0 ? "pipe" : "socket");
@@ -177,7 +180,8 @@ TEST(PosixSerialPort, ALineNobodyReadsIsALostCarrier) {
       ::dup2(ends[1], 1);
       auto port = NewPosixSerialPortForTest(1);
       if (!port->Open("stdio", 2400).ok()) ::_exit(2);
-      if (!port->Write(screenful).ok()) ::_exit(3);
+      std::string unsent;
+      if (!port->Write(screenful).ok() || !port->Flush(&unsent).ok()) ::_exit(3);
       if (port->CarrierPresent()) ::_exit(4);
       port->Close();
       ::_exit((::fcntl(1, F_GETFL) & O_NONBLOCK) ? 5 : 0);
