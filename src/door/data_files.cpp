@@ -53,10 +53,13 @@ std::string LockFileIn(FileSystem& fs, const std::string& fileItChanges) {
 std::unique_ptr<FileLock> LockDataDirectory(DoorCall& call, const std::string& fileItChanges) {
   Clock& clock = call.platform.clock;
   const double started = clock.Now();
+  // A caller who hangs up meanwhile ends the call as at a prompt; once the
+  // call is ending (saving after a hang-up) the wait only runs its time.
   auto keepWaiting = [&] {
     if (clock.Now() - started >= kLockWaitSeconds) return false;
     FlushToCaller(call);
     clock.Wait({}, kLockRetrySeconds);
+    if (!call.cs.callEnding && call.hooks.checkCarrier) call.hooks.checkCarrier();
     return true;
   };
   std::unique_ptr<FileLock> lock;

@@ -166,6 +166,22 @@ TEST(FileFaults, ALockNeverReleasedEndsTheCallAfterTheWait) {
   EXPECT_EQ(files, WholeCall().disk.Files());
 }
 
+// A caller who hangs up while the call waits for that lock is a lost carrier
+// there, as at a prompt: logged, the call finished, no error.
+TEST(FileFaults, AHangUpDuringTheLockWaitEndsTheCallAsAHangUp) {
+  WholeCall c;
+  c.disk.lockHeldElsewhere = true;
+  const double started = c.clock.now;
+  c.clock.onWait = [&](FakeClock& clock) {
+    if (clock.now - started > 2) c.serial.carrier = false;
+  };
+  EXPECT_EQ(c.Run(), kExitNormal);
+  EXPECT_LT(c.clock.now - started, 5);
+  EXPECT_EQ(c.disk.File("SPELSTAK.BAD").rfind("Jane Doe Dropped Carrier on 12-24-2026 at 12:00:0", 0), 0u)
+      << Escaped(c.disk.File("SPELSTAK.BAD"));
+  EXPECT_EQ(c.disk.File("SPELSTAK.ERR"), "<missing>");
+}
+
 // An allocation that fails (an instructions file of hundreds of megabytes
 // read whole) ends through the trap with its log line, as a failed file
 // operation does, instead of escaping the door.
