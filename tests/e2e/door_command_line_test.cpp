@@ -4,10 +4,7 @@
 // or version to a full standard output fails (the bridge's too).
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 
 #include "e2e/door_process.h"
@@ -51,8 +48,10 @@ TEST(DoorCommandLine, InfoThatCannotBeWrittenFails) {
       {SPELSTAK_DROP_BINARY, "--version", 2},
   };
   for (const auto& c : cases) {
-    const std::string command = std::string("'") + c.binary + "' " + c.arg + " >/dev/full 2>/dev/null";
-    EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), c.status) << c.binary << " " << c.arg;
+    e2e::DoorProcess door(e2e::DoorOptions{.callerLine = false, .stdoutTo = "/dev/full"});
+    ASSERT_TRUE(door.Ready());
+    ASSERT_TRUE(door.Start(c.binary, {c.arg}));
+    EXPECT_EQ(door.WaitExit(), c.status) << c.binary << " " << c.arg;
   }
 }
 

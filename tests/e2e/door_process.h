@@ -43,6 +43,9 @@ struct DoorOptions {
   // A headless child's stderr is its stdout, one open file (as a telnet
   // daemon starts a door on stdio); false: a file of its own.
   bool stderrOnStdout = false;
+  // Where a headless child's stdout goes instead (e.g. /dev/full); empty: a
+  // file of its own, read by Stdout().
+  std::string stdoutTo = {};
 };
 
 class DoorProcess {
@@ -209,7 +212,7 @@ class DoorProcess {
   [[noreturn]] void RunChild(const std::string& binary, const std::vector<std::string>& args) {
     if (::chdir(dir_.c_str()) != 0) ::_exit(126);
     int devnull = ::open("/dev/null", O_RDWR);
-    int out = ::open(stdoutPath_.c_str(), O_WRONLY | O_TRUNC);
+    int out = ::open((options_.stdoutTo.empty() ? stdoutPath_ : options_.stdoutTo).c_str(), O_WRONLY | O_TRUNC);
     int err = ::open(stderrPath_.c_str(), O_WRONLY | O_TRUNC);
     if (options_.consoleOnTerminal) {
       ::setsid();
