@@ -1,7 +1,9 @@
 // Fuzzes a whole call on the fake machine. The input's first byte picks the
 // call (bit 0 remote, bit 1 ANSI, bit 2 a daily limit, bit 3 a players file
-// from last month); the bytes up to the first line feed are the caller's
-// name in the drop file; the rest is a script, one step at each wait for
+// from last month, bit 4 a word of the sysop's own); the bytes up to the
+// first line feed are the caller's name in the drop file, and with bit 4 the
+// next line is that word, of any bytes, in the words file beside a plain one;
+// the rest is a script, one step at each wait for
 // input: a byte the caller types (on the console for a local call), or one
 // of the codes below (F7, F10, a sysop key, time passing, the carrier lost,
 // a hang-up). When the script runs out the line is hung up. The call must
@@ -11,6 +13,7 @@
 
 #include "fuzz_machine.h"
 #include "shell/startup.h"
+#include "text/field_writer.h"
 
 namespace {
 
@@ -78,6 +81,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (data[i] != '\r' && data[i] != '\x1A' && name.size() < 60) name += static_cast<char>(data[i]);
   }
   if (i < size) ++i;
+  if (flags & 16) {
+    std::string word;
+    for (; i < size && data[i] != '\n'; ++i)
+      if (word.size() < 300) word += static_cast<char>(data[i]);
+    if (i < size) ++i;
+    m.files.files["SPELSTAK.dat"] = " 2 \r\n0,LANTERN,John Smith\r\n0," + FieldText(word) + ",Sysop\r\n";
+  }
 
   m.files.files[fuzz::kConfigName] = fuzz::ConfigText(flags & 4 ? "2" : "U");
   m.files.files[fuzz::kDropName] = fuzz::DropText(name, (flags & 2) != 0);
