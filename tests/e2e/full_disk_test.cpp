@@ -67,7 +67,8 @@ TEST(FullDisk, ASaveOnAFullDiskEndsInTheTrapWithEveryFileIntact) {
   EXPECT_EQ(log.rfind(files[4][1], 0), 0u) << Escaped(log);
   EXPECT_NE(door.received.find("Please notify SYSOP of Program failure in Spellstake"), std::string::npos);
   for (const auto& [name, bytes] : files) {
-    if (name != "SPELSTAK.ERR") EXPECT_EQ(Escaped(door.ReadFile(name)), Escaped(bytes)) << name;
+    if (name == "SPELSTAK.ERR") continue;
+    EXPECT_EQ(Escaped(door.ReadFile(name)), Escaped(bytes)) << name;
   }
   for (const auto& entry : std::filesystem::directory_iterator(door.Dir()))
     EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
