@@ -105,6 +105,7 @@ void ExpectWholeFiles(const MemDisk& disk) {
 TEST(FileFaults, TheCleanCallTouchesEveryKindOfFileOperation) {
   const CleanRun& clean = Clean();
   ASSERT_EQ(clean.status, 0);
+  RecordProperty("file_operations", static_cast<int>(clean.calls));
   std::set<std::string> kinds;
   for (const std::string& entry : clean.log) kinds.insert(entry.substr(0, entry.find(' ')));
   for (const char* kind : {"read", "create", "write", "sync", "close", "rename", "syncdir", "open", "lock"})
