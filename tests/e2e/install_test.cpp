@@ -74,6 +74,8 @@ TEST(Install, PutsEachPieceInPlaceAndTheInstalledDoorPlays) {
                            "share/spelstak/SPELSTAK.cfg", "share/spelstak/SPELSTAK.INS",
                            "share/spelstak/SPELSTAK.dat", "share/doc/spelstak/README.md"})
     EXPECT_TRUE(fs::is_regular_file(prefix / file)) << file;
+  // The demo data is installed without a lock file of a run in the source tree.
+  EXPECT_FALSE(fs::exists(prefix / "share/spelstak/SPELSTAK.LCK"));
   // Every guide, and every per-board example executable as it stands in the source.
   std::error_code ec;
   for (const auto& entry : fs::directory_iterator(SPELSTAK_SOURCE_DIR "/docs", ec)) {
