@@ -57,7 +57,7 @@ std::string WordsFileStats(ToolPlatform& p, const WordsOptions& o) {
     ++lengths[r.word.size()];
     if (r.addedBy != "Sysop") ++byCallers;
   }
-  std::string out = o.file + ": " + std::to_string(list.count) + " words\n";
+  std::string out = o.file + ": " + std::to_string(list.count) + (list.count == 1 ? " word\n" : " words\n");
   out += Count("can be dealt", static_cast<long>(DealableSlots(list).size()));
   out += Count("held back", reasons[NotDealtReason::kHeldBack]);
   out += Count("solved", reasons[NotDealtReason::kSolved]);

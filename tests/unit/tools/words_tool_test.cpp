@@ -350,6 +350,8 @@ TEST_F(WordsTool, ListAndStatsShowTheRecordsTheDoorReads) {
             "      5 letters        1\n"
             "      6 letters        1\n"
             "     10 letters        1\n");
+  File("SPELSTAK.dat") = " 1 \r\n0,APPLE,Sysop\r\n";
+  EXPECT_EQ(Run({"stats"}).out.substr(0, 21), "SPELSTAK.dat: 1 word\n");
   File("SPELSTAK.dat") = " 7 \r\n0,APPLE,Sysop\r\n";
   Result damaged = Run({"list"});
   EXPECT_EQ(damaged.status, 2);
