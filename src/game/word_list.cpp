@@ -1,7 +1,5 @@
 #include "game/word_list.h"
 
-#include <algorithm>
-
 #include "door/data_files.h"
 #include "door/door_error.h"
 #include "game/words_file_reader.h"
@@ -50,7 +48,7 @@ bool ParseWordsFile(std::string text, WordList* list) {
   // field takes at least one byte), so a damaged count of a billion still
   // fails at the end of the text, not in memory.
   const size_t mostRecords = list->FileText().size() / 3 + 1;
-  list->ReserveRecords(count < 1 ? 0 : static_cast<size_t>(std::min(count, static_cast<double>(mostRecords))));
+  list->ReserveRecords(static_cast<size_t>(ClampedWhole(count, 0, static_cast<long>(mostRecords))));
   std::string_view fields[3];
   for (double i = 1; i <= count; ++i) {
     if (!reader.ReadRecordViews(fields)) return false;

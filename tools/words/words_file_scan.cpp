@@ -1,10 +1,9 @@
 #include "words/words_file_scan.h"
 
-#include <cmath>
-
 #include "game/word_list.h"
 #include "game/words_file_reader.h"
 #include "text/number_text.h"
+#include "text/numeric_value.h"
 #include "text/text_util.h"
 #include "words/tool_failure.h"
 
@@ -48,9 +47,7 @@ WordsFileScan ScanWordsFile(std::string_view text) {
 }
 
 size_t RecordsTheDoorReads(const WordsFileScan& scan) {
-  if (scan.count < 1) return 0;
-  if (scan.count >= 1e15) return static_cast<size_t>(1e15);
-  return static_cast<size_t>(std::floor(scan.count));
+  return static_cast<size_t>(ClampedWhole(scan.count, 0, 1000000000000000L));
 }
 
 std::string WhyTheDoorCannotRead(const WordsFileScan& scan) {
