@@ -40,9 +40,9 @@ TEST(HostileCaller, NothingTypedReachesTheSysopsTerminalAsControl) {
       "\x1b]0;owned\x07", "\x1b]2;owned\x1b\\", "\x1b]52;c;cm0gLXJmIH4=\x07", "\x1b[2J\x1b[H",
       "\x07\x07\x07", "\x1bP+q\x1b\\", "\x9b" "2J", "\x1b[6n", "\x1b[?1049h"};
   const int rounds = RefusedAnswers();
-  // One answer at a time, each awaited, and everything sent read (an answer
-  // at the length limit brings more than one menu): a caller that did not
-  // read would stall the line.
+  // One answer at a time, each awaited until the door has gone quiet (an
+  // answer at the length limit brings more than one menu): a caller who
+  // typed on regardless would fill both directions of the line.
   for (int i = 0; i < rounds; ++i) {
     size_t from = door.received.size();
     if (i % 50 == 0) {
@@ -52,7 +52,7 @@ TEST(HostileCaller, NothingTypedReachesTheSysopsTerminalAsControl) {
     }
     door.Send(hostile[static_cast<size_t>(i) % std::size(hostile)] + "\r");
     ASSERT_TRUE(door.ReadUntil("What will it be?", from)) << "answer " << i << "\n" << door.Stderr();
-    while (door.ReadMore(0)) {
+    while (door.ReadMore(0.02)) {
     }
   }
   door.Send("Q\r");
