@@ -183,22 +183,20 @@ TEST(FileFaults, AHangUpDuringTheLockWaitEndsTheCallAsAHangUp) {
   EXPECT_EQ(c.disk.File("SPELSTAK.ERR"), "<missing>");
 }
 
-// An allocation that fails (an instructions file of hundreds of megabytes
-// read whole) ends through the trap with its log line, as a failed file
-// operation does, instead of escaping the door.
+// An allocation that fails (a players file of hundreds of megabytes read
+// whole at start-up) ends through the trap with its log line, as a failed
+// file operation does, instead of escaping the door.
 TEST(FileFaults, AnAllocationFailureEndsThroughTheTrap) {
-  struct HugeInstructions : FileSystemWrapper {
+  struct HugePlayersFile : FileSystemWrapper {
     using FileSystemWrapper::FileSystemWrapper;
     Status ReadWhole(const std::string& p, std::string* c) override {
-      if (p == "SPELSTAK.INS") throw std::bad_alloc();
+      if (p == "SPELSTAK.PLY") throw std::bad_alloc();
       return FileSystemWrapper::ReadWhole(p, c);
     }
   };
   WholeCall c;
-  HugeInstructions huge(c.fs);
+  HugePlayersFile huge(c.fs);
   Platform platform{c.console, c.serial, c.clock, c.random, huge};
-  c.disk.Put("SPELSTAK.INS", "How to play.\r\n");
-  c.serial.CallerTypes("\r\rI\r");
   EXPECT_EQ(RunDoor(platform, "door.cfg"), kExitFailure);
   EXPECT_EQ(c.disk.File("SPELSTAK.ERR").rfind("Spellstake ERROR 7 at line 0 on 12-24-2026 at ", 0), 0u)
       << Escaped(c.disk.File("SPELSTAK.ERR"));
