@@ -32,7 +32,7 @@ void BeginGame(GameCall& call) {
   ledger.CurrentPlayer = ledger.StartOfCallCopy;
   call.game.gameDay.bankroll = static_cast<float>(NumericValue(ledger.CurrentPlayer.money));
   LoadWordList(call);
-  if (DealableSlots(call.game.wordList).empty()) {
+  if (!AnyDealable(call.game.wordList)) {
     ShowNoWordsToPlay(call);
     PlayGameDay(call, GameStep::kFinish);
   }

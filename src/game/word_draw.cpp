@@ -1,6 +1,7 @@
 #include "game/word_draw.h"
 
 #include <cmath>
+#include <cstdint>
 #include <functional>
 
 #include "text/numeric_value.h"
@@ -10,30 +11,38 @@ namespace spelstak {
 namespace {
 
 // The words of a list seen so far, as slots in an open-addressed table of at
-// least twice the list's size: a few bytes a record, no text copied.
+// least twice the list's size: 8 bytes an entry, no text copied. Each entry
+// keeps its word's hash, so only a word that may be the same is compared.
 class WordSet {
  public:
   explicit WordSet(const WordList& list) : list_(list) {
     size_t size = 16;
     while (size < 2 * static_cast<size_t>(list.count)) size *= 2;
-    table_.assign(size, 0);
+    table_.assign(size, Entry{});
   }
   // True when no slot inserted before holds the same word as `slot`.
   bool Insert(int slot) {
     const std::string_view word = list_.Word(slot);
-    size_t mask = table_.size() - 1;
-    for (size_t i = std::hash<std::string_view>()(word) & mask;; i = (i + 1) & mask) {
-      if (table_[i] == 0) {
-        table_[i] = slot;
+    const size_t hash = std::hash<std::string_view>()(word);
+    const auto tag = static_cast<uint32_t>(static_cast<uint64_t>(hash) >> 32);
+    const size_t mask = table_.size() - 1;
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+      Entry& e = table_[i];
+      if (e.slot == 0) {
+        e = Entry{slot, tag};
         return true;
       }
-      if (list_.Word(table_[i]) == word) return false;
+      if (e.tag == tag && list_.Word(e.slot) == word) return false;
     }
   }
 
  private:
+  struct Entry {
+    int slot = 0;  // 0: empty
+    uint32_t tag = 0;
+  };
   const WordList& list_;
-  std::vector<int> table_;  // 0: empty
+  std::vector<Entry> table_;
 };
 
 }  // namespace
@@ -54,7 +63,7 @@ NotDealtReason WhyNotDealt(std::string_view score, std::string_view word) {
   if (score == "U") return NotDealtReason::kHeldBack;
   if (NumericValue(score) == 1) return NotDealtReason::kSolved;
   if (word.empty()) return NotDealtReason::kEmpty;
-  if (CountDifferentLetters(word) == 0) return NotDealtReason::kNoLetterToGuess;
+  if (word.find_first_not_of('.') == std::string_view::npos) return NotDealtReason::kNoLetterToGuess;
   return NotDealtReason::kDealt;
 }
 
@@ -62,8 +71,15 @@ bool IsDealable(std::string_view score, std::string_view word) {
   return WhyNotDealt(score, word) == NotDealtReason::kDealt;
 }
 
+bool AnyDealable(const WordList& list) {
+  for (int i = 1; i <= list.count; ++i)
+    if (IsDealable(list.Score(i), list.Word(i))) return true;
+  return false;
+}
+
 std::vector<int> DealableSlots(const WordList& list) {
   std::vector<int> slots;
+  slots.reserve(static_cast<size_t>(list.count));
   WordSet seen(list);
   for (int i = 1; i <= list.count; ++i) {
     if (IsDealable(list.Score(i), list.Word(i)) && seen.Insert(i)) slots.push_back(i);

@@ -30,6 +30,9 @@ bool IsDealable(std::string_view score, std::string_view word);
 // The slots that may be dealt in a game: dealable records, a word that
 // stands on several lines counted once (at its first dealable line).
 std::vector<int> DealableSlots(const WordList& list);
+// Whether any record may be dealt (DealableSlots is not empty), found
+// without walking the whole list when one is.
+bool AnyDealable(const WordList& list);
 
 // Draws up to k words at random, each uniform among the dealable words not
 // yet drawn; never the same word twice and never more than there are (the

@@ -2,10 +2,10 @@
 
 namespace spelstak {
 
-int WordsFileReader::NextFieldLine() {
-  const size_t start = reader_.NextFieldOffset();
+int WordsFileReader::LineAt(size_t offset) {
+  if (offset < countedTo_) countedTo_ = 0, line_ = 1;  // asked out of order: count again
   const std::string_view text = reader_.Text();
-  for (; countedTo_ < start; ++countedTo_) {
+  for (; countedTo_ < offset; ++countedTo_) {
     const char c = text[countedTo_];
     // CR LF counts once, at its LF.
     if (c == '\n' || (c == '\r' && (countedTo_ + 1 >= text.size() || text[countedTo_ + 1] != '\n'))) ++line_;
@@ -14,7 +14,7 @@ int WordsFileReader::NextFieldLine() {
 }
 
 bool WordsFileReader::ReadCount(double* count, bool* isNumber) {
-  firstLine_ = lastLine_ = NextFieldLine();
+  firstAt_ = lastAt_ = reader_.NextFieldOffset();
   return reader_.NextNumber(count, isNumber);
 }
 
@@ -30,9 +30,9 @@ bool WordsFileReader::ReadRecord(WordRecord* record, int* fieldsLeft) {
 bool WordsFileReader::ReadRecordViews(std::string_view fields[3], int* fieldsLeft) {
   for (int i = 0; i < 3; ++i) fields[i] = {};
   for (int i = 0; i < 3; ++i) {
-    const int line = NextFieldLine();
-    if (i == 0) firstLine_ = line;
-    lastLine_ = line;
+    const size_t at = reader_.NextFieldOffset();
+    if (i == 0) firstAt_ = at;
+    lastAt_ = at;
     if (!reader_.NextFieldView(&fields[i])) {
       if (fieldsLeft) *fieldsLeft = i;
       return false;

@@ -32,18 +32,20 @@ class WordsFileReader {
 
   // The line (1 = the count line) where the last count or record read
   // starts, and where the last of its fields starts.
-  int FirstLine() const { return firstLine_; }
-  int LastLine() const { return lastLine_; }
+  // Lines are counted only when asked, so a reader that never asks (the
+  // door's load) reads the text once.
+  int FirstLine() { return LineAt(firstAt_); }
+  int LastLine() { return LineAt(lastAt_); }
 
  private:
-  // The line of the next field, counting line ends up to where it starts.
-  int NextFieldLine();
+  // The line holding byte `offset`, counting on from the last one asked.
+  int LineAt(size_t offset);
 
   FieldReader reader_;
   size_t countedTo_ = 0;  // line ends before this offset are counted in line_
   int line_ = 1;
-  int firstLine_ = 0;
-  int lastLine_ = 0;
+  size_t firstAt_ = 0;  // where the last count or record read starts
+  size_t lastAt_ = 0;   // where the last of its fields starts
 };
 
 }  // namespace spelstak

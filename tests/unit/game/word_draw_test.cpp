@@ -69,6 +69,9 @@ TEST(WordDraw, DealsOnlyDealableWordsAndEachOnce) {
   t.call.game.wordList = ListOf({{"1", "SOLVED", ""}, {"0", "ALPHA", ""}, {"U", "HELD", ""}, {"0", "BRAVO", ""},
                                  {"0", "", ""}, {"-1", "ALPHA", ""}, {"0", "CHARLIE", ""}});
   EXPECT_EQ(DealableSlots(t.call.game.wordList), (std::vector<int>{2, 4, 7}));
+  EXPECT_TRUE(AnyDealable(t.call.game.wordList));
+  EXPECT_FALSE(AnyDealable(ListOf({{"1", "SOLVED", ""}, {"U", "HELD", ""}, {"0", "", ""}, {"0", "...", ""}})));
+  EXPECT_FALSE(AnyDealable(ListOf({})));
   t.machine.random.values = {0.99, 0.0, 0.5};
   std::vector<std::string> words = DrawWords(t.call, 3);
   EXPECT_EQ(words, (std::vector<std::string>{"CHARLIE", "ALPHA", "BRAVO"}));
