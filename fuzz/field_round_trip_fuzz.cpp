@@ -2,8 +2,8 @@
 // texts (each led by a byte: its length in the low six bits, and whether it
 // ends its line), written as one data file the way the door writes its
 // fields, and read back: every field must come back as it was (a double
-// quote the writer leaves out of a quoted field, a leading blank of a bare
-// one aside), and nothing may be left after the last.
+// quote the writer leaves out of a quoted field, the leading blank of a
+// number text aside), and nothing may be left after the last.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -12,6 +12,8 @@
 #include "fuzz_machine.h"
 #include "text/field_reader.h"
 #include "text/field_writer.h"
+#include "text/number_text.h"
+#include "text/numeric_value.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace spelstak;
@@ -32,6 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string field;
   for (size_t f = 0; f < texts.size(); ++f) {
     if (!reader.NextField(&field)) fuzz::Fail("the file ends before field " + std::to_string(f + 1), file);
+    if (!onDisk[f].empty() && onDisk[f][0] == ' ' && NumberText(NumericValue(texts[f])) != texts[f])
+      fuzz::Fail("field " + std::to_string(f + 1) + " lost its leading blanks", file);
     if (field != fuzz::ReadBackOf(texts[f], onDisk[f]))
       fuzz::Fail("field " + std::to_string(f + 1) + " did not read back", file);
   }

@@ -8,7 +8,8 @@ namespace spelstak::fuzz {
 
 // What the reader gives back for a field the writer wrote as `onDisk` from
 // `text`: a quoted field is the text without its double quotes (the writer
-// leaves them out), a bare one the text after its leading blanks.
+// leaves them out), a bare one the text after its leading blanks (only a
+// number text is written bare with a leading blank).
 inline std::string ReadBackOf(std::string_view text, std::string_view onDisk) {
   std::string back;
   if (!onDisk.empty() && onDisk[0] == '"') {

@@ -5,8 +5,10 @@
 // inside it, a double quote as its first non-blank character, a field of
 // blanks only (or empty) that ends its line, which the reader would otherwise
 // take from the next line, and a byte-order mark at the start of a file's
-// first field, which the reader passes over. Leading blanks stay bare: the
-// reader drops them, as a number text's leading blank is meant to be dropped.
+// first field, which the reader passes over, and a text with leading blanks,
+// which the reader drops, unless it is a number text (" 2500"): its leading
+// blank is meant to be dropped, and it stays bare so existing files keep
+// their bytes.
 #pragma once
 
 #include <string>

@@ -9,7 +9,7 @@ namespace {
 
 // Each text written as a field, then a second field behind it, read back with
 // the field reader: the written form, and what the reader gives back (a
-// quoted field loses its double quotes, a bare one its leading blanks). The
+// quoted field loses its double quotes, a bare number text its leading blank). The
 // first field stands at the start of the file.
 TEST(FieldText, WrittenFieldsReadBackAndNeverShiftTheNextField) {
   const struct {
@@ -31,7 +31,11 @@ TEST(FieldText, WrittenFieldsReadBackAndNeverShiftTheNextField) {
       {"", true, "\"\"", ""},
       // Blanks alone ending a line would take the next line's field.
       {"   ", true, "\"   \"", "   "},
-      {"   ", false, "   ", ""},
+      // Leading blanks would be dropped, except a number text's, meant to go.
+      {"   ", false, "\"   \"", "   "},
+      {"  Ann", false, "\"  Ann\"", "  Ann"},
+      {" .5", false, " .5", ".5"},
+      {" 12 apples", false, "\" 12 apples\"", " 12 apples"},
       // A Ctrl-Z would end the text; a byte-order mark in front be passed over.
       {"a\x1A" "b", false, "\"a\x1A" "b\"", "a\x1A" "b"},
       {"\xEF\xBB\xBFX", true, "\"\xEF\xBB\xBFX\"", "\xEF\xBB\xBFX", true},
