@@ -58,7 +58,7 @@ std::unique_ptr<FileLock> LockDataDirectory(DoorCall& call, const std::string& f
   auto keepWaiting = [&] {
     if (clock.Now() - started >= kLockWaitSeconds) return false;
     FlushToCaller(call);
-    clock.Wait({}, kLockRetrySeconds);
+    clock.Sleep(kLockRetrySeconds);
     if (!call.cs.callEnding && call.hooks.checkCarrier) call.hooks.checkCarrier();
     return true;
   };

@@ -23,6 +23,10 @@ class Clock {
   // Sleeps until one of `fds` (those >= 0) is readable or `seconds` pass,
   // whichever comes first. The fake clock moves its time on instead.
   virtual void Wait(const std::vector<int>& fds, double seconds) = 0;
+  // Sleeps `seconds` whatever comes meanwhile, a hang-up signal included: for
+  // a retry that must keep its pace after a hang-up, when every Wait returns
+  // at once (the lock wait of the save that follows one).
+  virtual void Sleep(double seconds) { Wait({}, seconds); }
 };
 
 std::unique_ptr<Clock> NewSystemClock();

@@ -54,6 +54,13 @@ class SystemClock : public Clock {
     (void)::poll(polled.data(), polled.size(), ms);
   }
 
+  // Sleeps on through signals: each early wake-up sleeps what is left.
+  void Sleep(double seconds) override {
+    const double until = MonotonicSeconds() + seconds;
+    for (double left = seconds; left > 0; left = until - MonotonicSeconds())
+      (void)::poll(nullptr, 0, static_cast<int>(std::ceil(std::fmin(left, 86400.0) * 1000.0)));
+  }
+
  private:
   double startOfDay_ = 0;
   double monotonicStart_ = 0;

@@ -105,5 +105,18 @@ TEST(HangupSignal, ASignalJustBeforeAWaitEndsIt) {
   EXPECT_GE(clock->Now() - start, 0.09) << "a forgotten signal still ends waits";
 }
 
+// Once a hang-up has come every Wait returns at once; Sleep keeps its pace, so
+// the lock wait of the save after a hang-up does not spin for its 30 seconds.
+TEST(HangupSignal, SleepRunsItsTimeAfterASignal) {
+  InstallHangupHandlers();
+  ResetHangupForTest();
+  auto clock = NewSystemClock();
+  ASSERT_EQ(::raise(SIGHUP), 0);
+  double start = clock->Now();
+  clock->Sleep(0.2);
+  EXPECT_GE(clock->Now() - start, 0.19) << "the sleep ended early";
+  ResetHangupForTest();
+}
+
 }  // namespace
 }  // namespace spelstak
