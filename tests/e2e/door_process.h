@@ -223,8 +223,7 @@ class DoorProcess {
       ::dup2(devnull, 0);
       ::dup2(out >= 0 ? out : devnull, 1);
     }
-    if (options_.stderrOnStdout) ::dup2(1, 2);
-    else ::dup2(err >= 0 ? err : devnull, 2);
+    ::dup2(options_.stderrOnStdout ? 1 : (err >= 0 ? err : devnull), 2);
     for (int fd : {lineMaster_, lineSlave_, consoleMaster_, consoleSlave_, devnull, out, err})
       if (fd > 2) ::close(fd);
     if (options_.callerLine) ::setenv("SPELSTAK_COM1", slaveName_.c_str(), 1);
