@@ -43,8 +43,8 @@ bool CallerOnStdio(const spelstak::SerialDeviceMap& devices) {
 // hands the door one pseudo-terminal for all three); unknown counts as so.
 bool StderrIsCallersLine(const spelstak::SerialDeviceMap& devices) {
   if (!CallerOnStdio(devices)) return false;
-  struct stat out{};
-  struct stat err{};
+  struct stat out {};
+  struct stat err {};
   if (::fstat(1, &out) != 0 || ::fstat(2, &err) != 0) return true;
   return out.st_dev == err.st_dev && out.st_ino == err.st_ino;
 }

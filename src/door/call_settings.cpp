@@ -31,21 +31,18 @@ std::string WithoutControlBytes(const std::string& name) {
 // `row` of `configFile`) is error 5.
 std::string NameCase(const std::string& line, const std::string& configFile, int row) {
   if (line.empty())
-    throw DoorError{kErrEmptySysopName, "cannot read the sysop's name from " + configFile + ": line " +
-                                            std::to_string(row) + " is empty"};
+    throw DoorError{kErrEmptySysopName,
+                    "cannot read the sysop's name from " + configFile + ": line " + std::to_string(row) + " is empty"};
   return UpperCase(line.substr(0, 1)) + LowerCase(line.substr(1));
 }
 
 // The error number of a serial port that would not open.
 int SerialOpenErrorNumber(const Status& s) {
   switch (s.err) {
-    case ENOENT:
-      return kErrFileNotFound;
+    case ENOENT: return kErrFileNotFound;
     case EACCES:
-    case EPERM:
-      return kErrPermissionDenied;
-    default:
-      return kErrDeviceIO;
+    case EPERM: return kErrPermissionDenied;
+    default: return kErrDeviceIO;
   }
 }
 
@@ -138,8 +135,7 @@ void CheckBbsType(DoorCall& call) {
     return;
   }
   // The port is not open yet: the sysop alone is told, in the console's colour.
-  WriteLocal(call, "You have selected " + t.bbsType() + " as your BBS type in " +
-                       t.configFileName() + "\r");
+  WriteLocal(call, "You have selected " + t.bbsType() + " as your BBS type in " + t.configFileName() + "\r");
   WriteLocal(call, "This door does not presently support " + t.bbsType() + "\r");
   WriteLocal(call, "Program will now terminate!\r");
   call.sysopNote = "cannot use BBS type \"" + t.bbsType() + "\" of " +

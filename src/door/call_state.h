@@ -14,7 +14,7 @@ namespace spelstak {
 using SerialDeviceMap = std::map<int, std::string>;
 
 struct CallTable {
-  static constexpr int kRows = 36;  // rows 0-35
+  static constexpr int kRows = 36;        // rows 0-35
   std::array<std::string, kRows> config;  // column 0: row 0 configFileName, rows 1-35 configLine
   std::array<std::string, kRows> drop;    // column 1: rows 1-35 dropLine
 
@@ -39,10 +39,10 @@ struct CallTable {
 
 struct CallState {
   CallTable callTable;
-  bool localMode = false;  // a local call, or nothing more goes to the caller's line
-  bool ansiMode = false;   // the caller has ANSI colour
-  int lineCount = 0;  // lines since the last answer or clear screen: the 23rd brings the page pause
-  double endTime = 0;        // clock reading at which the caller's time is used up
+  bool localMode = false;     // a local call, or nothing more goes to the caller's line
+  bool ansiMode = false;      // the caller has ANSI colour
+  int lineCount = 0;          // lines since the last answer or clear screen: the 23rd brings the page pause
+  double endTime = 0;         // clock reading at which the caller's time is used up
   bool timeNearlyUp = false;  // set at 3 minutes left; the minutes tag uses it up
   bool callEnding = false;    // a forced end: answers and pauses return at once
   std::string minutesLeftText;

@@ -18,8 +18,7 @@ void HandleCarrierLoss(DoorCall& call, const std::string& baseName) {
 
   CivilTime now = call.platform.clock.Wall();
   AppendDataFile(call, baseName + ".BAD",
-                 cs.callTable.userName() + " Dropped Carrier on " + DateText(now) + " at " +
-                     TimeText(now) + "\r\n");
+                 cs.callTable.userName() + " Dropped Carrier on " + DateText(now) + " at " + TimeText(now) + "\r\n");
 }
 
 }  // namespace spelstak

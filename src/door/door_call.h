@@ -21,7 +21,7 @@ namespace spelstak {
 // The answer routines' state.
 struct AnswerState {
   std::string answerText;
-  std::string typeAhead;              // queued keystrokes, taken before real keys
+  std::string typeAhead;  // queued keystrokes, taken before real keys
   bool idleWarningShown = false;
   // The pending answer's idle limits (clock seconds). Shared by nested answers:
   // a chat's continue pause inside an answer restarts them for the outer one.

@@ -4,19 +4,14 @@ namespace spelstak {
 
 int FileErrorNumber(const Status& status) {
   switch (status.err) {
-    case ENOENT:
-      return kErrFileNotFound;
+    case ENOENT: return kErrFileNotFound;
     case EACCES:
     case EPERM:
-    case EROFS:
-      return kErrPermissionDenied;
+    case EROFS: return kErrPermissionDenied;
     case ENOSPC:
-    case EDQUOT:
-      return kErrDiskFull;
-    case ENAMETOOLONG:
-      return kErrBadFileName;
-    default:
-      return kErrPathFileAccess;
+    case EDQUOT: return kErrDiskFull;
+    case ENAMETOOLONG: return kErrBadFileName;
+    default: return kErrPathFileAccess;
   }
 }
 
@@ -25,7 +20,8 @@ void RaiseIfFailed(const Status& status) {
 }
 
 DoorError PastEndOf(const std::string& file) {
-  return DoorError{kErrPastEndOfFile, "cannot read " + file + ": damaged (cut short, or not the records its count says)"};
+  return DoorError{kErrPastEndOfFile,
+                   "cannot read " + file + ": damaged (cut short, or not the records its count says)"};
 }
 
 }  // namespace spelstak

@@ -10,8 +10,7 @@ namespace spelstak {
 
 void ServiceHotKeys(DoorCall& call) {
   HotKeyState& hot = call.hotKeys;
-  for (std::string k = call.platform.console.ReadKey(); !k.empty();
-       k = call.platform.console.ReadKey()) {
+  for (std::string k = call.platform.console.ReadKey(); !k.empty(); k = call.platform.console.ReadKey()) {
     if (k == kKeyF10 && hot.f10Armed) OnRecallKey(call);
     if (k == kKeyF7 && hot.f7Armed) {
       if (!hot.inChat) OnChatKey(call);  // a second F7 during a chat is dropped

@@ -14,9 +14,7 @@ namespace {
 constexpr int kMinutesColumn = 76;
 
 // Whole minutes left on the call's clock, rounded down (negative once over).
-double MinutesLeft(DoorCall& call) {
-  return std::floor((call.cs.endTime - call.platform.clock.Now()) / 60);
-}
+double MinutesLeft(DoorCall& call) { return std::floor((call.cs.endTime - call.platform.clock.Now()) / 60); }
 
 // Straight to the local screen at row 24 in the status colours.
 void WriteTopRow(DoorCall& call, int col, const std::string& text) {

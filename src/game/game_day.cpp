@@ -12,12 +12,8 @@ namespace spelstak {
 void PlayGameDay(GameCall& call, GameStep step) {
   for (;;) {
     switch (step) {
-      case GameStep::kNextWord:
-        step = NextWord(call);
-        break;
-      case GameStep::kIntroduce:
-        step = IntroduceWord(call);
-        break;
+      case GameStep::kNextWord: step = NextWord(call); break;
+      case GameStep::kIntroduce: step = IntroduceWord(call); break;
       case GameStep::kStatus:
         // Two different letters left (a word that starts with two): the
         // status screen would stop before the menu, so the solve is forced.
@@ -28,23 +24,12 @@ void PlayGameDay(GameCall& call, GameStep step) {
           step = TurnMenu(call);
         }
         break;
-      case GameStep::kSolve:
-        step = SolveWord(call);
-        break;
-      case GameStep::kForcedSolve:
-        step = ForcedSolve(call);
-        break;
-      case GameStep::kEndOfWord:
-        step = EndOfWord(call);
-        break;
-      case GameStep::kDayResult:
-        step = DayResult(call);
-        break;
-      case GameStep::kOfferNewWord:
-        step = OfferNewWord(call);
-        break;
-      case GameStep::kFinish:
-        FinishCall(call);
+      case GameStep::kSolve: step = SolveWord(call); break;
+      case GameStep::kForcedSolve: step = ForcedSolve(call); break;
+      case GameStep::kEndOfWord: step = EndOfWord(call); break;
+      case GameStep::kDayResult: step = DayResult(call); break;
+      case GameStep::kOfferNewWord: step = OfferNewWord(call); break;
+      case GameStep::kFinish: FinishCall(call);
     }
   }
 }

@@ -44,9 +44,7 @@ MissResult MissFor(float bankroll, double differentLeft, float letterCost, float
   return m;
 }
 
-float SeeCostFor(float bankroll) {
-  return Floored(static_cast<double>(bankroll) * static_cast<double>(0.05f));
-}
+float SeeCostFor(float bankroll) { return Floored(static_cast<double>(bankroll) * static_cast<double>(0.05f)); }
 
 float PenaltyFor(float bankroll) {
   if (bankroll > 0) return Floored(static_cast<double>(bankroll) * static_cast<double>(0.01f));

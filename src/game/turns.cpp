@@ -174,8 +174,7 @@ GameStep GuessLetter(GameCall& call) {
   call.ledger.CurrentPlayer.money = NumberText(std::floor(day.bankroll));
   if (hit) {
     w.differentLeft -= 1;
-    if (w.betActive)
-      day.bankroll = static_cast<float>(static_cast<double>(day.bankroll) + 2.0 * w.nextLetterBet);
+    if (w.betActive) day.bankroll = static_cast<float>(static_cast<double>(day.bankroll) + 2.0 * w.nextLetterBet);
   } else if (w.betActive) {
     day.bankroll = static_cast<float>(static_cast<double>(day.bankroll) - w.nextLetterBet);
   }

@@ -17,10 +17,10 @@ int CountDifferentLetters(std::string_view text);
 // Why a record is never dealt, or kDealt when it may be.
 enum class NotDealtReason {
   kDealt,
-  kHeldBack,        // scored "U"
-  kSolved,          // scored 1 by value (solved once from 0)
-  kEmpty,           // an empty word
-  kNoLetterToGuess, // dots only: its odds would be 26 / 0
+  kHeldBack,         // scored "U"
+  kSolved,           // scored 1 by value (solved once from 0)
+  kEmpty,            // an empty word
+  kNoLetterToGuess,  // dots only: its odds would be 26 / 0
 };
 NotDealtReason WhyNotDealt(std::string_view score, std::string_view word);
 

@@ -24,7 +24,8 @@ void ReadWordsFile(GameCall& call, WordList* list) {
   const std::string& file = call.files.wordsFile;
   if (ParseWordsFile(ReadDataFile(call, file), list)) return;
   if (!HasCount(list->FileText()))
-    throw DoorError{kErrPastEndOfFile, "cannot read " + file + ": its first line holds no count (a plain list of words?)"};
+    throw DoorError{kErrPastEndOfFile,
+                    "cannot read " + file + ": its first line holds no count (a plain list of words?)"};
   throw PastEndOf(file);
 }
 

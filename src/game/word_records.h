@@ -23,7 +23,7 @@ struct WordRecord {
 
 struct WordList {
   int count = 0;
-  std::vector<bool> taken;   // one flag per slot 0..count, set by the draw, memory only
+  std::vector<bool> taken;  // one flag per slot 0..count, set by the draw, memory only
 
   // The texts of record `slot` (1..count); views stay valid until the list
   // is read again or cleared.
@@ -56,8 +56,8 @@ struct WordList {
   Span FileSpan(std::string_view text) const;
   Span ExtraSpan(std::string_view text);
 
-  std::string file_;                      // the words file as read
-  std::string extra_;                     // texts given since
+  std::string file_;                        // the words file as read
+  std::string extra_;                       // texts given since
   std::vector<std::array<Span, 3>> spans_;  // record `slot` at spans_[slot - 1]
 };
 

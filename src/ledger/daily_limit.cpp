@@ -36,8 +36,7 @@ void CheckDailyLimit(LedgerCall& call) {
       while (reader.NextField(&field))
         if (field == caller) ++ledger.PlaysToday;
       std::string_view kept = reader.ReadPart();
-      if (kept.size() == text.size() && (kept.back() == '\n' || kept.back() == '\r') &&
-          !reader.EndedInOpenQuote()) {
+      if (kept.size() == text.size() && (kept.back() == '\n' || kept.back() == '\r') && !reader.EndedInOpenQuote()) {
         AppendDataFile(call, dayFile, play);
       } else {
         // An edited file without its last line end, with an end-of-file mark

@@ -33,11 +33,11 @@ struct LedgerState {
   bool NewPlayerFlag = false;
   bool FirstOfMonthFlag = false;
   int PlaysToday = 0;
-  std::string storedDate;  // first line of the day file as last read
-  bool playerFound = false;  // CurrentPlayer filled by PlayerLookup; nothing is saved before
-  bool resetPending = false;  // MonthlyReset ran in memory and has not reached the file yet
+  std::string storedDate;               // first line of the day file as last read
+  bool playerFound = false;             // CurrentPlayer filled by PlayerLookup; nothing is saved before
+  bool resetPending = false;            // MonthlyReset ran in memory and has not reached the file yet
   std::vector<PlayerRecord> resetRows;  // the rows the reset was decided on, as read at start-up
-  std::string playersText;    // the players file as OpenPlayersFile read it, for ReadPlayers
+  std::string playersText;              // the players file as OpenPlayersFile read it, for ReadPlayers
 };
 
 }  // namespace spelstak

@@ -79,8 +79,7 @@ bool HoldsPlayerRows(std::string_view text) {
 
 PlayerRecord ReadRecord(FieldReader& reader) {
   PlayerRecord r;
-  if (!reader.NextField(&r.name) || !reader.NextField(&r.money) || !reader.NextField(&r.date))
-    RaiseDamaged();
+  if (!reader.NextField(&r.name) || !reader.NextField(&r.money) || !reader.NextField(&r.date)) RaiseDamaged();
   return r;
 }
 

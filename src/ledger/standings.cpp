@@ -80,8 +80,7 @@ void MonthlyReset(LedgerCall& call) {
   ledger.resetPending = true;
 }
 
-void CarryResetInto(PlayerTable& table, const std::string& today,
-                    const std::vector<PlayerRecord>& startUpRows) {
+void CarryResetInto(PlayerTable& table, const std::string& today, const std::vector<PlayerRecord>& startUpRows) {
   if (!MonthDue(table, today)) return;
   std::vector<PlayerRecord> seen = startUpRows;  // each start-up row matches one file row
   std::vector<PlayerRecord> kept{PlayerRecord{}};
@@ -102,8 +101,8 @@ void CarryResetInto(PlayerTable& table, const std::string& today,
   table.PlayerCount = static_cast<int>(table.rows.size()) - 1;
 }
 
-std::string FormatStandingLine(const std::string& callerName, const std::string& name,
-                               const std::string& money, const std::string& date, bool* highlight) {
+std::string FormatStandingLine(const std::string& callerName, const std::string& name, const std::string& money,
+                               const std::string& date, bool* highlight) {
   if (highlight) *highlight = name == callerName;
   std::string line = name;
   if (line.size() < kNameWidth) line.append(kNameWidth - line.size(), ' ');
@@ -113,8 +112,7 @@ std::string FormatStandingLine(const std::string& callerName, const std::string&
   return line;
 }
 
-std::string FormatStandingLine(const std::string& callerName, const PlayerRecord& record,
-                               bool* highlight) {
+std::string FormatStandingLine(const std::string& callerName, const PlayerRecord& record, bool* highlight) {
   return FormatStandingLine(callerName, record.name, record.money, record.date, highlight);
 }
 

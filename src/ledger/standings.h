@@ -28,17 +28,14 @@ void MonthlyReset(LedgerCall& call);
 // and year as `today`) by another node since start-up, that is rows not among
 // `startUpRows`. The first row that goes is the leader who becomes champion
 // (and maybe best ever), as row 1 is when no other node has saved meanwhile.
-void CarryResetInto(PlayerTable& table, const std::string& today,
-                    const std::vector<PlayerRecord>& startUpRows);
+void CarryResetInto(PlayerTable& table, const std::string& today, const std::vector<PlayerRecord>& startUpRows);
 
 // The standing line: the name in 25 columns, the money as dollars grouped by
 // threes right-aligned in 13, 5 blanks, the date. *highlight is set when
 // `name` is the caller's.
-std::string FormatStandingLine(const std::string& callerName, const std::string& name,
-                               const std::string& money, const std::string& date,
-                               bool* highlight = nullptr);
-std::string FormatStandingLine(const std::string& callerName, const PlayerRecord& record,
-                               bool* highlight = nullptr);
+std::string FormatStandingLine(const std::string& callerName, const std::string& name, const std::string& money,
+                               const std::string& date, bool* highlight = nullptr);
+std::string FormatStandingLine(const std::string& callerName, const PlayerRecord& record, bool* highlight = nullptr);
 
 // The scores screen: best ever, last month's champion, positions 1 to 9.
 void ShowStandings(LedgerCall& call);

@@ -22,8 +22,8 @@ namespace {
 
 // PC colour order (black, blue, green, cyan, red, magenta, brown, grey) in
 // curses colour numbers.
-constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE, COLOR_GREEN, COLOR_CYAN,
-                                    COLOR_RED, COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
+                                    COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
 // A terminal whose locale cannot show Unicode gets plain ASCII stand-ins for
 // the PC's line, block and letter glyphs.
@@ -181,9 +181,7 @@ class CursesConsole : public Console {
   }
 
   // Distinct for every pair, and 0 for grey (7) on black.
-  int PairFor(int fg, int bg) const {
-    return brightColours_ ? bg * 16 + (fg ^ 7) : bg * 8 + ((fg & 7) ^ 7);
-  }
+  int PairFor(int fg, int bg) const { return brightColours_ ? bg * 16 + (fg ^ 7) : bg * 8 + ((fg & 7) ^ 7); }
 
   void DrawCell(int row, int col, const Cell& cell) {
     attr_t attrs = A_NORMAL;
@@ -195,9 +193,8 @@ class CursesConsole : public Console {
       if (cell.fg >= 8) attrs |= A_BOLD;
       if (cell.bg != 0) attrs |= A_REVERSE;
     }
-    wchar_t glyph[2] = {unicode_ ? static_cast<wchar_t>(Cp437ToUnicode(cell.ch))
-                                 : static_cast<wchar_t>(AsciiStandIn(cell.ch)),
-                        L'\0'};
+    wchar_t glyph[2] = {
+        unicode_ ? static_cast<wchar_t>(Cp437ToUnicode(cell.ch)) : static_cast<wchar_t>(AsciiStandIn(cell.ch)), L'\0'};
     cchar_t cc;
     setcchar(&cc, glyph, attrs, pair, nullptr);
     // The bottom-right cell cannot move the cursor on; curses still draws it.

@@ -85,8 +85,7 @@ void DiskFileSystem::RemoveStaleTemporaries(const std::string& path) {
   const long self = disk_.ProcessId();
   for (const std::string& entry : disk_.Entries(dir)) {
     long pid = 0;
-    if (IsTemporaryOf(name, entry, &pid) && pid != self && !disk_.ProcessAlive(pid))
-      (void)disk_.Remove(prefix + entry);
+    if (IsTemporaryOf(name, entry, &pid) && pid != self && !disk_.ProcessAlive(pid)) (void)disk_.Remove(prefix + entry);
   }
 }
 
@@ -183,8 +182,7 @@ Status DiskFileSystem::AppendToExisting(const std::string& path, const std::stri
     // Only when the file is just as this write left it: never cut another
     // process's append.
     long long after = 0;
-    if (written > 0 && disk_.Size(handle, &after).ok() &&
-        after == before + static_cast<long long>(written))
+    if (written > 0 && disk_.Size(handle, &after).ok() && after == before + static_cast<long long>(written))
       (void)disk_.Truncate(handle, before);
     (void)disk_.Close(handle);
     return s;

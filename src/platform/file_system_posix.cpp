@@ -112,13 +112,10 @@ class PosixDisk : public Disk {
   }
 
   Status Truncate(int fd, long long size) override {
-    return ::ftruncate(fd, static_cast<off_t>(size)) == 0 ? Status::Ok()
-                                                          : Status::Error(errno, "truncate", PathOf(fd));
+    return ::ftruncate(fd, static_cast<off_t>(size)) == 0 ? Status::Ok() : Status::Error(errno, "truncate", PathOf(fd));
   }
 
-  Status Sync(int fd) override {
-    return ::fsync(fd) == 0 ? Status::Ok() : Status::Error(errno, "fsync", PathOf(fd));
-  }
+  Status Sync(int fd) override { return ::fsync(fd) == 0 ? Status::Ok() : Status::Error(errno, "fsync", PathOf(fd)); }
 
   Status Close(int fd) override {
     std::string path = PathOf(fd);

@@ -8,9 +8,7 @@ ScreenModel::ScreenModel() = default;
 
 Cell& ScreenModel::CellAt(int row, int col) { return cells_[row - 1][col - 1]; }
 
-Cell ScreenModel::Blank() const {
-  return Cell{' ', static_cast<unsigned char>(fg_), static_cast<unsigned char>(bg_)};
-}
+Cell ScreenModel::Blank() const { return Cell{' ', static_cast<unsigned char>(fg_), static_cast<unsigned char>(bg_)}; }
 
 const Cell& ScreenModel::At(int row, int col) const {
   row = std::clamp(row, 1, kRows);

@@ -171,8 +171,9 @@ class PosixSerialPort : public SerialPort {
   Status Send(std::string_view bytes, size_t* done) {
     *done = 0;
     while (*done < bytes.size() && !Gone()) {
-      ssize_t n = sendToSocket_ ? ::send(outFd_, bytes.data() + *done, bytes.size() - *done, MSG_DONTWAIT | MSG_NOSIGNAL)
-                                : ::write(outFd_, bytes.data() + *done, bytes.size() - *done);
+      ssize_t n = sendToSocket_
+                      ? ::send(outFd_, bytes.data() + *done, bytes.size() - *done, MSG_DONTWAIT | MSG_NOSIGNAL)
+                      : ::write(outFd_, bytes.data() + *done, bytes.size() - *done);
       if (n > 0) {
         *done += static_cast<size_t>(n);
         continue;

@@ -10,9 +10,9 @@
 namespace spelstak {
 
 struct [[nodiscard]] Status {
-  int err = 0;         // errno of the failure; 0 when the call succeeded
-  std::string op;      // "open", "rename", "write", ...
-  std::string path;    // file or device worked on; may be empty
+  int err = 0;       // errno of the failure; 0 when the call succeeded
+  std::string op;    // "open", "rename", "write", ...
+  std::string path;  // file or device worked on; may be empty
 
   bool ok() const { return err == 0; }
   bool NotFound() const { return err == ENOENT; }

@@ -39,8 +39,7 @@ class SystemClock : public Clock {
     time_t secs = ::time(nullptr);
     tm local{};
     ::localtime_r(&secs, &local);
-    return CivilTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-                     local.tm_hour, local.tm_min, local.tm_sec};
+    return CivilTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
   }
 
   // A signal ends the wait early (poll gives EINTR), so a hang-up is seen at

@@ -21,8 +21,8 @@ constexpr int kErrorLine = 0;  // the line an error is reported at: the door num
 
 std::string LogLine(Call& call, const DoorError& error) {
   CivilTime now = call.platform.clock.Wall();
-  return call.cs.title + " ERROR" + NumberText(error.number) + " at line" +
-         NumberText(kErrorLine) + " on " + DateText(now) + " at " + TimeText(now) + "\r\n";
+  return call.cs.title + " ERROR" + NumberText(error.number) + " at line" + NumberText(kErrorLine) + " on " +
+         DateText(now) + " at " + TimeText(now) + "\r\n";
 }
 
 // The messages and the log line; true when a device error is to be retried.

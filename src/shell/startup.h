@@ -26,5 +26,4 @@ void RunCall(Call& call, const std::string& commandLine);
 // by FinishCall with the answer routines in their ending mode.
 void WithForcedEnds(Call& call, const std::function<void()>& body);
 
-
 }  // namespace spelstak

@@ -28,10 +28,10 @@ class LinePieces {
   size_t limit_;
   std::function<std::string()> readMore_;
   std::string held_;
-  size_t pos_ = 0;          // the first byte of held_ not yet given
-  bool atEnd_ = false;      // readMore_ has nothing more
-  bool stopped_ = false;    // a Ctrl-Z or the end has been given
-  bool inLine_ = false;     // pieces of a line given, not yet its end
+  size_t pos_ = 0;        // the first byte of held_ not yet given
+  bool atEnd_ = false;    // readMore_ has nothing more
+  bool stopped_ = false;  // a Ctrl-Z or the end has been given
+  bool inLine_ = false;   // pieces of a line given, not yet its end
 };
 
 }  // namespace spelstak

@@ -24,8 +24,7 @@ std::string NumberText(double value) {
   // 1.000000e+07), which is what decides the form. to_chars, unlike printf,
   // never uses the locale's decimal mark.
   char buf[40];
-  auto result = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific,
-                              kDigits - 1);
+  auto result = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, kDigits - 1);
   std::string text(buf, result.ptr);
   size_t exponentAt = text.find('e');
   int exponent = std::atoi(text.c_str() + exponentAt + 1);

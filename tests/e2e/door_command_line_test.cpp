@@ -58,7 +58,8 @@ TEST(DoorCommandLine, InfoThatCannotBeWrittenFails) {
 TEST(DoorCommandLine, HelpAndVersionTouchNoFile) {
   e2e::DoorProcess door;
   ASSERT_TRUE(door.Ready());
-  door.WriteFile("SPELSTAK.cfg", "unused\r\nSPITFIRE\r\nThe Board\r\njohn\r\nsmith\r\nNONE\r\n60\r\nNONE\r\nNONE\r\nU\r\n");
+  door.WriteFile("SPELSTAK.cfg",
+                 "unused\r\nSPITFIRE\r\nThe Board\r\njohn\r\nsmith\r\nNONE\r\n60\r\nNONE\r\nNONE\r\nU\r\n");
   const std::vector<std::string> before = Entries(door.Dir());
 
   Printed help = RunWithArgument(door, "--help");

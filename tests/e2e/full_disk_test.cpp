@@ -49,14 +49,14 @@ TEST(FullDisk, ASaveOnAFullDiskEndsInTheTrapWithEveryFileIntact) {
   ASSERT_TRUE(door.Ready());
   SmallDisk disk(door.Dir());
   if (!disk.mounted) GTEST_SKIP() << "no tmpfs may be mounted here";
-  const std::string files[][2] = {
-      {"SPELSTAK.CFG", "node\r\nSPITFIRE\r\nThe Board\r\nJohn\r\nSmith\r\n" + door.Path("DROP.SYS") +
-                           "\r\n60\r\nNONE\r\nNONE\r\nU\r\n"},
-      {"DROP.SYS", "1\r\nJane Doe\r\n\r\n\r\n2400\r\n1\r\n45\r\n\r\n\r\nFALSE\r\n10\r\n"},
-      {"SPELSTAK.dat", " 1 \r\n0,BANANA,John Smith\r\n"},
-      {"SPELSTAK.PLY", " 2 \r\nPosition Open,0,12-01-2026\r\nPosition Open,0,12-01-2026\r\n"
-                       "Sysop, 2500,12-01-2026\r\nBob Roe, 3100,12-20-2026\r\n"},
-      {"SPELSTAK.ERR", "Spellstake ERROR 53 at line 0 on 12-01-2026 at 10:00:00\r\n"}};
+  const std::string files[][2] = {{"SPELSTAK.CFG", "node\r\nSPITFIRE\r\nThe Board\r\nJohn\r\nSmith\r\n" +
+                                                       door.Path("DROP.SYS") + "\r\n60\r\nNONE\r\nNONE\r\nU\r\n"},
+                                  {"DROP.SYS", "1\r\nJane Doe\r\n\r\n\r\n2400\r\n1\r\n45\r\n\r\n\r\nFALSE\r\n10\r\n"},
+                                  {"SPELSTAK.dat", " 1 \r\n0,BANANA,John Smith\r\n"},
+                                  {"SPELSTAK.PLY",
+                                   " 2 \r\nPosition Open,0,12-01-2026\r\nPosition Open,0,12-01-2026\r\n"
+                                   "Sysop, 2500,12-01-2026\r\nBob Roe, 3100,12-20-2026\r\n"},
+                                  {"SPELSTAK.ERR", "Spellstake ERROR 53 at line 0 on 12-01-2026 at 10:00:00\r\n"}};
   for (const auto& [name, bytes] : files) door.WriteFile(name, bytes);
   disk.Fill();
   door.Send("\r\rQ\rN\r");

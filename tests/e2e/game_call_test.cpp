@@ -41,8 +41,8 @@ void Play(const GameCall& c) {
   size_t at = 0;
   for (const std::string& line : c.lines) {
     size_t found = door.received.find(line, at);
-    ASSERT_NE(found, std::string::npos) << "missing after byte " << at << ": " << Escaped(line) << "\nin: "
-                                        << Escaped(door.received.substr(at));
+    ASSERT_NE(found, std::string::npos) << "missing after byte " << at << ": " << Escaped(line)
+                                        << "\nin: " << Escaped(door.received.substr(at));
     at = found + line.size();
   }
   if (!c.ansi) {
@@ -60,10 +60,11 @@ void Play(const GameCall& c) {
 TEST(GameCall, AnsiCallerWinsWithABetAndAddsAWord) {
   Play({true,
         "\r\rB\r1\r\r0\rB\r500\rN\rbanana\rY\rA\rnotebook\rY\r\rN\r",
-        {Magenta("You have Purchased ") + Yellow(" 1") + Magenta(" word, for a total cost of ") +
-             Yellow("$ 100") + WhiteLine(),
+        {Magenta("You have Purchased ") + Yellow(" 1") + Magenta(" word, for a total cost of ") + Yellow("$ 100") +
+             WhiteLine(),
          Red("How much would like to place on a SIDE bet ?") + Yellow(" <0 - 5000> ") + Answer("0"),
-         Ansi("1;34;40m", "Well what will you do? ") + Answer("B") + WhiteLine() + Red("How much do you want to bet on your NEXT letter being right?") + WhiteLine() +
+         Ansi("1;34;40m", "Well what will you do? ") + Answer("B") + WhiteLine() +
+             Red("How much do you want to bet on your NEXT letter being right?") + WhiteLine() +
              Yellow("( 144 to 5000) -=> ") + Answer("500"),
          kReset + "Enter Your letter -=>  " + kReset,
          // 2400 - 144 + 2 x 100, and the bet won: + 2 x 500.
@@ -78,8 +79,8 @@ TEST(GameCall, AnsiCallerWinsWithABetAndAddsAWord) {
          Red("If you try to add a word that is already here you will be penalized") + Yellow("$ 36") + WhiteLine(),
          WhiteLine("Looks like that word is ok. Hope you don't forget it Jane.") + Magenta("Looks like there are ") +
              Yellow(" 6") + Magenta(" different letters in that word!") + WhiteLine() +
-             WhiteLine("You get $ 2200 for that word!!") + Green("You leave the game today with ") +
-             Yellow("$ 5867") + WhiteLine()},
+             WhiteLine("You get $ 2200 for that word!!") + Green("You leave the game today with ") + Yellow("$ 5867") +
+             WhiteLine()},
         // The solve wrote " 1"; adding the word re-read it, as the reader does, without the blank.
         " 2 \r\n1,BANANA,John Smith\r\n0,NOTEBOOK,Jane Doe\r\n",
         " 5867,"});

@@ -35,10 +35,19 @@ TEST(HostileCaller, NothingTypedReachesTheSysopsTerminalAsControl) {
   std::string everyByte;
   for (int b = 0; b < 256; ++b)
     if (b != '\r') everyByte.push_back(static_cast<char>(b));
-  const std::string hostile[] = {
-      std::string(253, ';'), std::string(400, ';'), everyByte,
-      "\x1b]0;owned\x07", "\x1b]2;owned\x1b\\", "\x1b]52;c;cm0gLXJmIH4=\x07", "\x1b[2J\x1b[H",
-      "\x07\x07\x07", "\x1bP+q\x1b\\", "\x9b" "2J", "\x1b[6n", "\x1b[?1049h"};
+  const std::string hostile[] = {std::string(253, ';'),
+                                 std::string(400, ';'),
+                                 everyByte,
+                                 "\x1b]0;owned\x07",
+                                 "\x1b]2;owned\x1b\\",
+                                 "\x1b]52;c;cm0gLXJmIH4=\x07",
+                                 "\x1b[2J\x1b[H",
+                                 "\x07\x07\x07",
+                                 "\x1bP+q\x1b\\",
+                                 "\x9b"
+                                 "2J",
+                                 "\x1b[6n",
+                                 "\x1b[?1049h"};
   const int rounds = RefusedAnswers();
   // One answer at a time, each awaited until the door has gone quiet (an
   // answer at the length limit brings more than one menu): a caller who

@@ -24,8 +24,8 @@ class InstalledPrefix {
     char pattern[] = "/tmp/spelstak-prefix-XXXXXX";
     if (::mkdtemp(pattern) == nullptr) return;
     path_ = pattern;
-    std::string command = std::string("'" SPELSTAK_CMAKE "' --install '" SPELSTAK_BUILD_DIR "' --prefix '") +
-                          path_ + "' >'" + path_ + "/install.log' 2>&1";
+    std::string command = std::string("'" SPELSTAK_CMAKE "' --install '" SPELSTAK_BUILD_DIR "' --prefix '") + path_ +
+                          "' >'" + path_ + "/install.log' 2>&1";
     installed_ = std::system(command.c_str()) == 0;
   }
   ~InstalledPrefix() {
@@ -69,10 +69,10 @@ TEST(Install, PutsEachPieceInPlaceAndTheInstalledDoorPlays) {
   ASSERT_TRUE(prefix.Installed());
   for (const char* file : {"bin/spelstak", "bin/spelstak-drop", "bin/spelstak-words"})
     EXPECT_EQ(::access((prefix / file).c_str(), X_OK), 0) << file;
-  for (const char* file : {"share/man/man1/spelstak.1", "share/man/man1/spelstak-drop.1",
-                           "share/man/man1/spelstak-words.1",
-                           "share/spelstak/SPELSTAK.cfg", "share/spelstak/SPELSTAK.INS",
-                           "share/spelstak/SPELSTAK.dat", "share/doc/spelstak/README.md"})
+  for (const char* file :
+       {"share/man/man1/spelstak.1", "share/man/man1/spelstak-drop.1", "share/man/man1/spelstak-words.1",
+        "share/spelstak/SPELSTAK.cfg", "share/spelstak/SPELSTAK.INS", "share/spelstak/SPELSTAK.dat",
+        "share/doc/spelstak/README.md"})
     EXPECT_TRUE(fs::is_regular_file(prefix / file)) << file;
   // The demo data is installed without a lock file of a run in the source tree.
   EXPECT_FALSE(fs::exists(prefix / "share/spelstak/SPELSTAK.LCK"));

@@ -12,7 +12,6 @@
 namespace spelstak {
 namespace {
 
-
 std::string Row(const std::string& name, const std::string& money, const std::string& date) {
   std::string line = name + ",";
   line.append(14 - line.size() % 14, ' ');
@@ -29,8 +28,9 @@ class LedgerCalls : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(door.Ready());
-    door.WriteFile("door.cfg", "unused\r\nSPITFIRE\r\nThe Board\r\njohn\r\nsmith\r\nDROP.SYS\r\n60\r\nNONE\r\n"
-                               "scores.bul\r\n2\r\n--\r\n");
+    door.WriteFile("door.cfg",
+                   "unused\r\nSPITFIRE\r\nThe Board\r\njohn\r\nsmith\r\nDROP.SYS\r\n60\r\nNONE\r\n"
+                   "scores.bul\r\n2\r\n--\r\n");
   }
 
   // Reads until `text` arrives after `from` (true), or the closing messages
@@ -51,8 +51,10 @@ class LedgerCalls : public ::testing::Test {
     door.received.clear();
     if (!door.Start(SPELSTAK_BINARY, {"door.cfg"})) return -1;
     size_t pos = 0;
-    const std::pair<std::string, std::string> steps[] = {
-        {"to continue...", "\r"}, {"to continue...", "\r"}, {"What will it be?", "Q\r"}, {"(Y/n) ?", finalScores + "\r"}};
+    const std::pair<std::string, std::string> steps[] = {{"to continue...", "\r"},
+                                                         {"to continue...", "\r"},
+                                                         {"What will it be?", "Q\r"},
+                                                         {"(Y/n) ?", finalScores + "\r"}};
     for (const auto& [prompt, reply] : steps) {
       if (!Await(prompt, pos)) return door.WaitExit();
       pos = door.received.find(prompt, pos) + 1;
@@ -74,12 +76,11 @@ TEST_F(LedgerCalls, SeedJoinReturnAndRefuse) {
   const std::string seeded = " 2 \r\n" + Row("Position Open", "0", today) + Row("Position Open", "0", today) +
                              Row("Sysop", "2500", today) + Row("Jane Doe", "2500", today);
   EXPECT_EQ(Escaped(door.ReadFile("SPELSTAK.PLY")), Escaped(seeded));
-  std::string stats = kClear + White("") + Red(" Your statistics are:") + WhiteLine() +
-                      White("Name ------------=> ") + Cyan("Jane Doe") + WhiteLine() +
-                      Red("Money -----------=> ") + Cyan("$2500") + WhiteLine() +
-                      Blue("Last Played -----=> ") + Cyan(today) + WhiteLine(" Today !") +
-                      Red("You are allowed ") + Yellow("2") + Red(" play(s) per day!!") + WhiteLine() +
-                      Green("This is play number") + Yellow(" 1") + WhiteLine() + White("Press ");
+  std::string stats = kClear + White("") + Red(" Your statistics are:") + WhiteLine() + White("Name ------------=> ") +
+                      Cyan("Jane Doe") + WhiteLine() + Red("Money -----------=> ") + Cyan("$2500") + WhiteLine() +
+                      Blue("Last Played -----=> ") + Cyan(today) + WhiteLine(" Today !") + Red("You are allowed ") +
+                      Yellow("2") + Red(" play(s) per day!!") + WhiteLine() + Green("This is play number") +
+                      Yellow(" 1") + WhiteLine() + White("Press ");
   EXPECT_NE(door.received.find(stats), std::string::npos) << Escaped(door.received);
 
   // A plain caller not in the file: two cleared screens, ten empty lines, the new-player lines.
@@ -87,10 +88,13 @@ TEST_F(LedgerCalls, SeedJoinReturnAndRefuse) {
   today = Today();
   std::string joined = "\n\n\n\n\n\n";
   for (int i = 0; i < 10; ++i) joined += "\r\n\r";
-  joined += "Your name was not found among the players\r\n\rYou will start out with an account of $2500\r\n\r"
-            " Your statistics are:\r\n\rName ------------=> Al Plain\r\n\rMoney -----------=> $2500\r\n\r"
-            "Last Played -----=> " + today + " Today !\r\n\rYou are allowed 2 play(s) per day!!\r\n\r"
-            "This is play number 1\r\n\rPress [Enter] to continue...";
+  joined +=
+      "Your name was not found among the players\r\n\rYou will start out with an account of $2500\r\n\r"
+      " Your statistics are:\r\n\rName ------------=> Al Plain\r\n\rMoney -----------=> $2500\r\n\r"
+      "Last Played -----=> " +
+      today +
+      " Today !\r\n\rYou are allowed 2 play(s) per day!!\r\n\r"
+      "This is play number 1\r\n\rPress [Enter] to continue...";
   EXPECT_NE(door.received.find(joined), std::string::npos) << Escaped(door.received);
   EXPECT_EQ(door.ReadFile("SPELSTAK.PLY").substr(0, 5), " 3 \r\n");
 
@@ -126,9 +130,8 @@ TEST_F(LedgerCalls, SeedJoinReturnAndRefuse) {
   // The third call of the day: refused before the welcome, recorded, nothing saved.
   door.WriteFile("scores.bul", "old");
   ASSERT_EQ(Call("Jane Doe", true, "N"), 0) << Escaped(door.received);
-  const std::string refusal = Green("Sorry you can only play this door ") + Yellow("2") +
-                              Green(" time(s) a day!!") + WhiteLine() +
-                              Green("You will be able to play again tommorrow") + WhiteLine() +
+  const std::string refusal = Green("Sorry you can only play this door ") + Yellow("2") + Green(" time(s) a day!!") +
+                              WhiteLine() + Green("You will be able to play again tommorrow") + WhiteLine() +
                               Cyan("Closing the ");
   EXPECT_NE(door.received.find(refusal), std::string::npos) << Escaped(door.received);
   EXPECT_EQ(door.received.find("Welcome"), std::string::npos);

@@ -28,8 +28,7 @@ constexpr int kNodes = 8;
 // already; like BANANA, every word has six letters of which three differ, so
 // the same keys miss it, it costs and pays the same, and every caller ends
 // with the same money.
-const char* const kWords[kNodes] = {"PAPAYA", "COCOON", "TATTOO", "PEPPER",
-                                    "MAMMAL", "TEETER", "ASSESS", "TOMTOM"};
+const char* const kWords[kNodes] = {"PAPAYA", "COCOON", "TATTOO", "PEPPER", "MAMMAL", "TEETER", "ASSESS", "TOMTOM"};
 
 std::string Caller(int node) { return "Caller " + std::string(1, static_cast<char>('A' + node)); }
 
@@ -62,7 +61,8 @@ TEST(NodesSharingFiles, EightCallersAtOnceLoseNoChange) {
     ASSERT_TRUE(doors[static_cast<size_t>(n)]->Start(SPELSTAK_BINARY, {"node" + std::to_string(n + 1) + ".cfg"}));
   for (int n = 0; n < kNodes; ++n) {
     e2e::DoorProcess& door = *doors[static_cast<size_t>(n)];
-    EXPECT_EQ(door.WaitExit(60), 0) << Caller(n) << ": " << Escaped(door.received.substr(
+    EXPECT_EQ(door.WaitExit(60), 0) << Caller(n) << ": "
+                                    << Escaped(door.received.substr(
                                            door.received.size() > 600 ? door.received.size() - 600 : 0));
     EXPECT_NE(door.received.find("Looks like that word is ok."), std::string::npos) << Caller(n);
   }

@@ -57,9 +57,8 @@ TEST(PlainCall, StartUpTypeAheadAndClose) {
   ASSERT_TRUE(door.ReadUntil(kPressEnter)) << Escaped(door.received);
   door.Send(";;q\r");  // Enter at the welcome pause, Enter at the statistics pause, "q" at the menu
   ASSERT_TRUE(door.ReadUntil("What will it be? q\r\n\r")) << Escaped(door.received);
-  std::string received = std::regex_replace(
-      door.received, std::regex("Last Played -----=> \\d\\d-\\d\\d-\\d{4}"),
-      "Last Played -----=> MM-DD-YYYY");
+  std::string received = std::regex_replace(door.received, std::regex("Last Played -----=> \\d\\d-\\d\\d-\\d{4}"),
+                                            "Last Played -----=> MM-DD-YYYY");
   const std::string expected = StartUpToTheMenuPrompt();
   ASSERT_GE(received.size(), expected.size());
   EXPECT_EQ(Escaped(received.substr(0, expected.size())), Escaped(expected));
@@ -67,8 +66,7 @@ TEST(PlainCall, StartUpTypeAheadAndClose) {
   ASSERT_TRUE(door.ReadUntil("(Y/n) ?", expected.size())) << Escaped(door.received.substr(expected.size()));
   door.Send("N\r");
   EXPECT_EQ(door.WaitExit(), 0);
-  const std::string closing = Line("Closing the Spellstake DOOR . . .") +
-                              Line("Returning to The Board.") +
+  const std::string closing = Line("Closing the Spellstake DOOR . . .") + Line("Returning to The Board.") +
                               Line("Please wait for the BBS to reload . . .");
   ASSERT_GE(door.received.size(), closing.size());
   EXPECT_EQ(Escaped(door.received.substr(door.received.size() - closing.size())), Escaped(closing));
@@ -87,13 +85,37 @@ TEST(PlainCall, StartUpFailuresEndWithTheirStatusAndLogLine) {
     const char* logNumber;  // nullptr: no error log
     std::string detail;     // under the log line and on standard error; "@" stands for the directory
   } cases[] = {
-      {"local without SPELSTAK.cfg", false, false, "SPITFIRE", {}, 1, " 53",
+      {"local without SPELSTAK.cfg",
+       false,
+       false,
+       "SPITFIRE",
+       {},
+       1,
+       " 53",
        "cannot open SPELSTAK.cfg: No such file or directory"},
-      {"configuration file missing", false, false, "SPITFIRE", {"door.cfg"}, 1, " 53",
+      {"configuration file missing",
+       false,
+       false,
+       "SPITFIRE",
+       {"door.cfg"},
+       1,
+       " 53",
        "cannot open door.cfg: No such file or directory"},
-      {"drop file missing", true, false, "SPITFIRE", {"door.cfg"}, 1, " 53",
+      {"drop file missing",
+       true,
+       false,
+       "SPITFIRE",
+       {"door.cfg"},
+       1,
+       " 53",
        "cannot open @/Drop.Sys: No such file or directory"},
-      {"unsupported BBS type", true, true, "WILDCAT", {"door.cfg"}, 2, nullptr,
+      {"unsupported BBS type",
+       true,
+       true,
+       "WILDCAT",
+       {"door.cfg"},
+       2,
+       nullptr,
        "cannot use BBS type \"WILDCAT\" of door.cfg: the door supports SPITFIRE only"},
   };
   for (const Case& c : cases) {
@@ -116,8 +138,7 @@ TEST(PlainCall, StartUpFailuresEndWithTheirStatusAndLogLine) {
       ASSERT_GE(log.size(), tail.size()) << c.what;
       EXPECT_EQ(log.substr(log.size() - tail.size()), tail) << c.what;
       log.resize(log.size() - tail.size());
-      EXPECT_TRUE(std::regex_match(log, std::regex(std::string("earlier\r\nSpellstake ERROR") +
-                                                   c.logNumber +
+      EXPECT_TRUE(std::regex_match(log, std::regex(std::string("earlier\r\nSpellstake ERROR") + c.logNumber +
                                                    " at line 0 on \\d\\d-\\d\\d-\\d{4} at "
                                                    "\\d\\d:\\d\\d:\\d\\d\r\n")))
           << c.what << ": " << Escaped(log);

@@ -25,18 +25,16 @@ std::string WelcomeUpToThePause() {
 }
 
 std::string Closing() {
-  return Ansi("1;36;40m", "Closing the ") + Ansi("1;32;40m", "Spellstake") +
-         Ansi("1;36;40m", " DOOR . . .") + WhiteLine() + Ansi("1;35;40m", "Returning to ") +
-         Ansi("1;31;40m", "The Board.") + WhiteLine() +
+  return Ansi("1;36;40m", "Closing the ") + Ansi("1;32;40m", "Spellstake") + Ansi("1;36;40m", " DOOR . . .") +
+         WhiteLine() + Ansi("1;35;40m", "Returning to ") + Ansi("1;31;40m", "The Board.") + WhiteLine() +
          Ansi("1;32;40m", "Please wait for the BBS to reload . . .") + WhiteLine();
 }
 
 TEST(ShortCall, AnsiCallerFromStartUpToClose) {
   e2e::DoorProcess door;
   ASSERT_TRUE(door.Ready());
-  door.WriteFile("door.cfg",
-                 "unused\r\nspitfire\r\nThe Board\r\njohn\r\nSMITH\r\n" + door.Dir() +
-                     "/Drop.Sys\r\n60\r\nNONE\r\nNONE\r\nU\r\n--\r\n");
+  door.WriteFile("door.cfg", "unused\r\nspitfire\r\nThe Board\r\njohn\r\nSMITH\r\n" + door.Dir() +
+                                 "/Drop.Sys\r\n60\r\nNONE\r\nNONE\r\nU\r\n--\r\n");
   door.WriteFile("Drop.Sys", "1\r\nJane Doe\r\n\r\n\r\n2400\r\n1\r\n30\r\n\r\n\r\nTRUE\r\n10\r\n");
   ASSERT_TRUE(door.Start(SPELSTAK_BINARY, {"door.cfg"}));
 

@@ -55,8 +55,8 @@ class DoorOnATerminal : public ::testing::Test {
 
   // The test holds both sides of the terminal, so it can read the settings
   // after the door has gone; no caller's line of its own.
-  e2e::DoorProcess door{e2e::DoorOptions{
-      .callerLine = false, .consoleOnTerminal = true, .environment = {{"LC_ALL", "C.UTF-8"}}}};
+  e2e::DoorProcess door{
+      e2e::DoorOptions{.callerLine = false, .consoleOnTerminal = true, .environment = {{"LC_ALL", "C.UTF-8"}}}};
   termios before_{};
 };
 
@@ -75,12 +75,8 @@ TEST_F(DoorOnATerminal, CursesConsoleGivesTheTerminalBackAfterAFailure) {
 // The caller on the door's own stdin/stdout (any COM port, 1 or 12): no
 // curses at all, the raw mode of the line undone when the door ends on a
 // hang-up signal.
-TEST_F(DoorOnATerminal, CallerOnStdioLeavesTheConsoleHeadless) {
-  CallerOnStdio("1");
-}
-TEST_F(DoorOnATerminal, CallerOnStdioOfATwoDigitPortLeavesTheConsoleHeadless) {
-  CallerOnStdio("12");
-}
+TEST_F(DoorOnATerminal, CallerOnStdioLeavesTheConsoleHeadless) { CallerOnStdio("1"); }
+TEST_F(DoorOnATerminal, CallerOnStdioOfATwoDigitPortLeavesTheConsoleHeadless) { CallerOnStdio("12"); }
 
 }  // namespace
 }  // namespace spelstak

@@ -22,10 +22,10 @@ namespace spelstak {
 namespace {
 
 const char kKeys[] =
-    "\r\rB\r2\r\r0\rB\r500\rN\rbanana\r"       // two words; a bet on N forces the solve, won
-    "Y\r0\rS\rCHERRX\rY\rY\r\r"                // the second missed, paid to see
-    "Y\rA\rnotebook\rY\r\r"                    // a word added
-    "Y\r\r";                                   // the final scores
+    "\r\rB\r2\r\r0\rB\r500\rN\rbanana\r"  // two words; a bet on N forces the solve, won
+    "Y\r0\rS\rCHERRX\rY\rY\r\r"           // the second missed, paid to see
+    "Y\rA\rnotebook\rY\r\r"               // a word added
+    "Y\r\r";                              // the final scores
 
 const char* const kDataFiles[] = {"SPELSTAK.PLY", "SPELSTAK.dat", "SPELSTAK.DAY", "SCORES.ANS", "SCORES.TXT"};
 
@@ -159,8 +159,9 @@ TEST(FileFaults, ALockNeverReleasedEndsTheCallAfterTheWait) {
   EXPECT_EQ(c.Run(), kExitFailure);
   EXPECT_GE(c.clock.now - started, 30);
   EXPECT_LT(c.clock.now - started, 31);
-  EXPECT_EQ(c.disk.File("SPELSTAK.ERR"), "Spellstake ERROR 75 at line 0 on 12-24-2026 at 12:00:30\r\n"
-                                        "  cannot lock SPELSTAK.LCK: held by another process for more than 30 seconds\r\n");
+  EXPECT_EQ(c.disk.File("SPELSTAK.ERR"),
+            "Spellstake ERROR 75 at line 0 on 12-24-2026 at 12:00:30\r\n"
+            "  cannot lock SPELSTAK.LCK: held by another process for more than 30 seconds\r\n");
   EXPECT_TRUE(ShowsTrap(c.console.lastRendered));
   auto files = c.disk.Files();
   files.erase("SPELSTAK.ERR");

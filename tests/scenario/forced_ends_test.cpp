@@ -67,7 +67,8 @@ TEST(ForcedEnds, FTenWhileTheCallerTypes) {
 // waiting for anyone, the record saved, no carrier log line.
 TEST(ForcedEnds, HangUpSignalEndsALocalCall) {
   FakeMachine m;
-  m.files.files["SPELSTAK.cfg"] = "x\r\nSPITFIRE\r\nThe Board\r\nJohn\r\nSmith\r\n/bbs/drop.sys\r\n60\r\nNONE\r\nNONE\r\nU\r\n";
+  m.files.files["SPELSTAK.cfg"] =
+      "x\r\nSPITFIRE\r\nThe Board\r\nJohn\r\nSmith\r\n/bbs/drop.sys\r\n60\r\nNONE\r\nNONE\r\nU\r\n";
   m.console.Type("\r\r");  // welcome and statistics pauses
   int waitsAtSignal = -1;
   m.clock.onWait = [&](FakeClock& clock) {
@@ -102,7 +103,8 @@ TEST(ForcedEnds, AFileErrorWhileFinishingGoesToTheTrap) {
   for (bool carrier : {true, false}) {
     SCOPED_TRACE(carrier ? "carrier lost" : "time up");
     FakeMachine m;
-    m.files.files["door.cfg"] = "x\r\nSPITFIRE\r\nThe Board\r\nJohn\r\nSmith\r\n/bbs/drop.sys\r\n60\r\nNONE\r\nNONE\r\nU\r\n";
+    m.files.files["door.cfg"] =
+        "x\r\nSPITFIRE\r\nThe Board\r\nJohn\r\nSmith\r\n/bbs/drop.sys\r\n60\r\nNONE\r\nNONE\r\nU\r\n";
     m.files.files["/bbs/drop.sys"] = "x\r\nJane Doe\r\n\r\n\r\n2400\r\n1\r\n30\r\n\r\n\r\nFALSE\r\n10\r\n";
     m.serial.CallerTypes("\r\r");  // welcome and statistics pauses
     bool ended = false;

@@ -77,9 +77,10 @@ TEST(GameDay, BetOnTheLetterThatForcesTheSolveThenWin) {
   EXPECT_SENT(sent, "( 150 to 5000) -=> ");
   // N costs 150 and pays 2 x 100; the won bet pays 2 x 500: $ 3550.
   EXPECT_SENT(sent, "Your Bankroll is $ 3550\r\n\rYou are NOW playing for $ 220\r\n\r");
-  EXPECT_SENT(sent, "There are -=>  2 Different letters left!\r\n\r\r\n\r"
-                    "\aYou must now SOLVE the word -=>  \a..N.N.\r\n\r"
-                    "\aWhat is this word ? ---------=> \a ");
+  EXPECT_SENT(sent,
+              "There are -=>  2 Different letters left!\r\n\r\r\n\r"
+              "\aYou must now SOLVE the word -=>  \a..N.N.\r\n\r"
+              "\aWhat is this word ? ---------=> \a ");
   EXPECT_SENT(sent, "Looks like you got this one right!!\r\n\rYou now have $ 3770\r\n\r");
   EXPECT_NOT_SENT(sent, "Do another");
   EXPECT_SENT(sent, "Looks like you had a GOOD day here Jane\r\n\rYou managed to WIN!! $ 1166\r\n\r");
@@ -91,7 +92,13 @@ TEST(GameDay, BetOnTheLetterThatForcesTheSolveThenWin) {
 
 TEST(GameDay, MissAndTheQuestionsToSeeTheWord) {
   // $ 2500 at the menu, a side bet of $ 200, a wrong answer with 4 letters hidden.
-  struct Case { const char* first; const char* second; bool shown; const char* money; const char* file; };
+  struct Case {
+    const char* first;
+    const char* second;
+    bool shown;
+    const char* money;
+    const char* file;
+  };
   for (const Case& c : {Case{"y", "n", false, " 1460", " 1 \r\n0,WORD,Sysop\r\n"},
                         Case{"yes", "", false, " 1460", " 1 \r\n0,WORD,Sysop\r\n"},
                         Case{"Y", "y", true, " 1387", " 1 \r\n-1,WORD,Sysop\r\n"}}) {
@@ -136,8 +143,10 @@ TEST(GameDay, MissThatGoesBankruptWithAWordLeft) {
   EXPECT_SENT(sent, "You lose $ 110\r\n\r");
   EXPECT_SENT(sent, "Too Bad You don't have enough left to see the word!!\r\n\rPress [Enter] to continue... ");
   EXPECT_NOT_SENT(sent, "Would you like to see the word");
-  EXPECT_EQ(Occurrences(sent, "Looks like you went BANKRUPT on that one!!\r\n\r"
-                        "Well you still have some words left\r\n\rPress [Enter] to continue... "), 2);
+  EXPECT_EQ(Occurrences(sent,
+                        "Looks like you went BANKRUPT on that one!!\r\n\r"
+                        "Well you still have some words left\r\n\rPress [Enter] to continue... "),
+            2);
   EXPECT_EQ(Occurrences(sent, "Do another [Y/n] ? "), 2);
   EXPECT_SENT(sent, "You have $ 0 In Your Bankroll");
   EXPECT_EQ(g.Money(), "0");
@@ -156,13 +165,12 @@ TEST(GameDay, BankruptOnTheLastWord) {
 
 TEST(GameDay, TurnMenuGuessesAndBets) {
   Game g(" 1 \r\n0,PLANET,Sysop\r\n");
-  std::string sent = g.Play({"1", "", "0",
-                             "guess", "",              // not a choice
-                             "g", "ab", "", "1", "", "", "z",  // two refusals, an empty answer, a miss
-                             "G", "Z", "", "e",        // already used, then a vowel that hits
-                             "B", "9999", "",          // more than the bankroll
-                             "B", "100",               // below the smallest bet: silently refused
-                             "B", "1000", "x",         // a lost bet
+  std::string sent = g.Play({"1", "",     "0", "guess", "",           // not a choice
+                             "g", "ab",   "",  "1",     "", "", "z",  // two refusals, an empty answer, a miss
+                             "G", "Z",    "",  "e",                   // already used, then a vowel that hits
+                             "B", "9999", "",                         // more than the bankroll
+                             "B", "100",                              // below the smallest bet: silently refused
+                             "B", "1000", "x",                        // a lost bet
                              "q"});
   EXPECT_SENT(sent, "Well what will you do?  guess\r\n\r\r\n\rThats not a proper choice\r\n\rPress [Enter]");
   EXPECT_SENT(sent, "Please enter ONLY ONE letter with NO SPACES!!Press [Enter] to continue... ");
@@ -242,13 +250,22 @@ TEST(GameDay, EndsOfTheDay) {
     const char* result;  // nullptr: no result lines
     bool offer;
   };
-  for (const Case& c : {
-           Case{"both words solved", kThreeWords, " 2604",
-                {"2", "", "0", "S", "banana", "Y", "0", "S", "cherry", "N", "N"}, 1,
-                "Looks like you had a GOOD day here Jane", true},
-           Case{"equal money", " 1 \r\n0,CRANE,Sysop\r\n", " 24", {"1", "", "0", "Q", "N"}, 0, nullptr, false},
-           Case{"q to see the word", " 1 \r\n0,CRANE,Sysop\r\n", " 2604", {"1", "", "0", "S", "xxxxx", "q", "N"}, 0,
-                "Looks like you had a BAD day in the game Jane", false}}) {
+  for (const Case& c :
+       {Case{"both words solved",
+             kThreeWords,
+             " 2604",
+             {"2", "", "0", "S", "banana", "Y", "0", "S", "cherry", "N", "N"},
+             1,
+             "Looks like you had a GOOD day here Jane",
+             true},
+        Case{"equal money", " 1 \r\n0,CRANE,Sysop\r\n", " 24", {"1", "", "0", "Q", "N"}, 0, nullptr, false},
+        Case{"q to see the word",
+             " 1 \r\n0,CRANE,Sysop\r\n",
+             " 2604",
+             {"1", "", "0", "S", "xxxxx", "q", "N"},
+             0,
+             "Looks like you had a BAD day in the game Jane",
+             false}}) {
     SCOPED_TRACE(c.name);
     Game g(c.words);
     g.t.call.ledger.StartOfCallCopy.money = c.startMoney;
@@ -268,7 +285,8 @@ TEST(GameDay, BuyingScreenRefusals) {
   for (char c = 'A'; c < 'A' + 25; ++c) words += std::string("0,WORD") + c + ",Sysop\r\n";
   Game g(words.c_str());
   std::string sent = g.Play({"0", "", "21", "", "2.5", "", "abc", "", "", "", "5 apples", ""});
-  EXPECT_SENT(sent, "You can buy up to  20 words.\r\n\r\r\n\rHow many words would you like to play with today? <1 to 20>  ");
+  EXPECT_SENT(sent,
+              "You can buy up to  20 words.\r\n\r\r\n\rHow many words would you like to play with today? <1 to 20>  ");
   EXPECT_EQ(Occurrences(sent, "Sorry You must pick a number between 1 and  20\r\n\rPress [Enter] to continue... "), 5);
   EXPECT_SENT(sent, "You have Purchased  5 words, for a total cost of $ 520\r\n\r");
   EXPECT_EQ(g.Money(), " 2084");
@@ -302,7 +320,12 @@ TEST(GameDay, NoWordToDealEndsTheCallAfterTheSorryLine) {
 // The offer counts every record; a purchase beyond the words that can be
 // dealt is cut down to them and charged for them only.
 TEST(GameDay, PurchaseCutToTheWordsThatCanBeDealt) {
-  struct Case { const char* words; const char* buy; const char* bought; const char* money; };
+  struct Case {
+    const char* words;
+    const char* buy;
+    const char* bought;
+    const char* money;
+  };
   for (const Case& c : {Case{kThreeWords, "3", "You have Purchased  2 words, for a total cost of $ 208", " 2396"},
                         Case{" 3 \r\nU,APPLE,Sysop\r\n1,PEAR,Sysop\r\n0,MELON,Sysop\r\n", "2",
                              "You have Purchased  1 word, for a total cost of $ 104", " 2500"}}) {
@@ -316,7 +339,10 @@ TEST(GameDay, PurchaseCutToTheWordsThatCanBeDealt) {
 }
 
 TEST(GameDay, BadWordsFileGoesToTheTrap) {
-  struct Case { const char* words; int error; };
+  struct Case {
+    const char* words;
+    int error;
+  };
   // A plain list of words, given by mistake, has no count at all.
   for (const Case& c : {Case{nullptr, kErrFileNotFound}, Case{" 3 \r\n0,ONE,A\r\n", kErrPastEndOfFile},
                         Case{"APPLE\r\nBANANA\r\nCHERRY\r\n", kErrPastEndOfFile}, Case{"", kErrPastEndOfFile}}) {
@@ -327,7 +353,8 @@ TEST(GameDay, BadWordsFileGoesToTheTrap) {
   }
   // The sysop's log says which file, and what is wrong with it.
   Game g("APPLE\r\nBANANA\r\n");
-  EXPECT_EQ(RaisedError([&] { BeginGame(g.t.call); }).detail, "cannot read SPELSTAK.dat: its first line holds no count (a plain list of words?)");
+  EXPECT_EQ(RaisedError([&] { BeginGame(g.t.call); }).detail,
+            "cannot read SPELSTAK.dat: its first line holds no count (a plain list of words?)");
 }
 
 TEST(GameDay, ThousandsOfRefusedAnswersInOneCall) {

@@ -75,8 +75,10 @@ TEST(LedgerCalls, ForcedEndBeforeTheLookupLeavesTheCallersRow) {
     FakeMachine m;
     m.files.files["SPELSTAK.PLY"] = file;
     m.clock.onWait = [&](FakeClock& clock) {
-      if (std::string(how) == "carrier") m.serial.carrier = false;
-      else clock.now += 60;  // nobody answers the welcome pause
+      if (std::string(how) == "carrier")
+        m.serial.carrier = false;
+      else
+        clock.now += 60;  // nobody answers the welcome pause
     };
     RunCallOf(m, "");
     EXPECT_EQ(m.files.files["SPELSTAK.PLY"], file) << how;

@@ -40,19 +40,30 @@ struct Offer {
 
 TEST(NewWord, RefusalsThenAnAcceptedWord) {
   Offer o(2500);
-  std::string sent = o.Play({"y",
-                             "x", "",                        // not a choice, twice
-                             "a", "note book", "y", "",      // a space
-                             "A", "ab c", "Y", "",           // too short, tested before the space
-                             "A", "", "Y", "",               // empty: too short
-                             "A", "NOTEBOOK", "yes", "",     // neither Y nor N
-                             "A", "NOTE,BOOK", "Y", "",      // a comma would split the record
-                             "A", "\"QUOTE", "Y", "",        // so would a leading quote
-                             "A", ".....", "Y", "",          // nothing to guess
-                             "A", "\xe9\xe9\xe9\xe9\xe9", "Y", "",  // no letter A-Z for a guess to reveal
-                             "A", "12345", "Y", "",          // nor here
-                             "A", "notebook", "N",           // not confirmed
-                             "A", "notebook", "y", ""});
+  std::string sent = o.Play({"y",   "x",
+                             "",  // not a choice, twice
+                             "a",   "note book",
+                             "y",   "",  // a space
+                             "A",   "ab c",
+                             "Y",   "",  // too short, tested before the space
+                             "A",   "",
+                             "Y",   "",  // empty: too short
+                             "A",   "NOTEBOOK",
+                             "yes", "",  // neither Y nor N
+                             "A",   "NOTE,BOOK",
+                             "Y",   "",  // a comma would split the record
+                             "A",   "\"QUOTE",
+                             "Y",   "",  // so would a leading quote
+                             "A",   ".....",
+                             "Y",   "",  // nothing to guess
+                             "A",   "\xe9\xe9\xe9\xe9\xe9",
+                             "Y",   "",  // no letter A-Z for a guess to reveal
+                             "A",   "12345",
+                             "Y",   "",  // nor here
+                             "A",   "notebook",
+                             "N",  // not confirmed
+                             "A",   "notebook",
+                             "y",   ""});
   EXPECT_EQ(Occurrences(sent, "OK..... The rules for adding a word are:\r\n\r"), 13);
   EXPECT_EQ(Occurrences(sent, "If you try to add a word that is already here you will be penalized$ 24\r\n\r"), 13);
   EXPECT_EQ(Occurrences(sent, "Sorry, Words with Spaces or Hyphens are not Allowed\r\n\rPress [Enter]"), 6);
@@ -92,7 +103,9 @@ TEST(NewWord, TheSameWordFromAnotherNodeMeanwhile) {
     // The other node's caller added it after this game loaded the list: this
     // caller is too late and pays the penalty.
     Offer o(2500);
-    o.t.machine.files.heldByAnotherNode["SPELSTAK.LCK"] = [&] { o.t.machine.files.files["SPELSTAK.dat"] = kWithNotebook; };
+    o.t.machine.files.heldByAnotherNode["SPELSTAK.LCK"] = [&] {
+      o.t.machine.files.files["SPELSTAK.dat"] = kWithNotebook;
+    };
     std::string sent = o.Play({"Y", "A", "notebook", "Y", ""});
     EXPECT_NE(sent.find("Sorry Jane But someone added that word before you!!\r\n\r"
                         "You lose $ 24 For getting here too late!"),

@@ -33,8 +33,8 @@ TEST(StartUp, CommandLineChoosesTheConfigurationFile) {
     FakeMachine m;
     m.files.files["SPELSTAK.cfg"] = kNoSysopNames;
     EXPECT_EQ(RunDoor(m.platform, c.commandLine), 1) << c.commandLine;
-    EXPECT_EQ(ErrLog(m), "Spellstake ERROR " + std::to_string(c.error) +
-                             " at line 0 on 12-24-2026 at 12:00:00\r\n" + c.detail)
+    EXPECT_EQ(ErrLog(m),
+              "Spellstake ERROR " + std::to_string(c.error) + " at line 0 on 12-24-2026 at 12:00:00\r\n" + c.detail)
         << c.commandLine;
   }
 }
@@ -110,12 +110,17 @@ TEST(StartUp, TheLogSaysWhatFailedAndWhy) {
     std::map<std::string, std::string> files;
     std::string log;
   } cases[] = {
-      {"drop file missing", {{"SPELSTAK.cfg", remote}},
+      {"drop file missing",
+       {{"SPELSTAK.cfg", remote}},
        " 53 at line 0 on 12-24-2026 at 12:00:00\r\n  cannot open /bbs/node1/DROP.SYS: No such file or directory\r\n"},
-      {"players file of blanks", {{"SPELSTAK.cfg", local}, {"SPELSTAK.PLY", "  \r\n"}},
-       " 62 at line 0 on 12-24-2026 at 12:00:00\r\n  cannot read SPELSTAK.PLY: damaged (cut short, or not the records its count says)\r\n"},
-      {"day file of blanks", {{"SPELSTAK.cfg", local}, {"SPELSTAK.DAY", " \r\n"}},
-       " 62 at line 0 on 12-24-2026 at 12:00:00\r\n  cannot read SPELSTAK.DAY: damaged (cut short, or not the records its count says)\r\n"},
+      {"players file of blanks",
+       {{"SPELSTAK.cfg", local}, {"SPELSTAK.PLY", "  \r\n"}},
+       " 62 at line 0 on 12-24-2026 at 12:00:00\r\n  cannot read SPELSTAK.PLY: damaged (cut short, or not the records "
+       "its count says)\r\n"},
+      {"day file of blanks",
+       {{"SPELSTAK.cfg", local}, {"SPELSTAK.DAY", " \r\n"}},
+       " 62 at line 0 on 12-24-2026 at 12:00:00\r\n  cannot read SPELSTAK.DAY: damaged (cut short, or not the records "
+       "its count says)\r\n"},
   };
   for (const auto& c : cases) {
     FakeMachine m;

@@ -64,8 +64,8 @@ std::string FakeSerial::TakeSent() {
 
 CivilTime FakeClock::Wall() {
   // The calendar moves on with `now` from the start time (12:00:00 at 43200).
-  long total = static_cast<long>(start.hour) * 3600 + start.minute * 60 + start.second +
-               static_cast<long>(now - 12 * 3600.0);
+  long total =
+      static_cast<long>(start.hour) * 3600 + start.minute * 60 + start.second + static_cast<long>(now - 12 * 3600.0);
   CivilTime t = start;
   long days = total >= 0 ? total / 86400 : -1;
   total -= days * 86400;
@@ -156,8 +156,7 @@ bool SameIgnoringCase(const std::string& a, const std::string& b) {
 }
 }  // namespace
 
-Status MemFileSystem::Lock(const std::string& path, std::unique_ptr<FileLock>* lock,
-                           const std::function<bool()>&) {
+Status MemFileSystem::Lock(const std::string& path, std::unique_ptr<FileLock>* lock, const std::function<bool()>&) {
   ++lockCalls;
   auto other = heldByAnotherNode.find(path);
   if (other != heldByAnotherNode.end()) {

@@ -59,19 +59,19 @@ class FakeSerial : public SerialPort {
   // What the caller has received so far, and taking it (clears).
   std::string TakeSent();
 
-  std::string sent;      // every byte the door wrote
-  std::string toDoor;    // bytes waiting for the door
+  std::string sent;    // every byte the door wrote
+  std::string toDoor;  // bytes waiting for the door
   bool carrier = true;
   bool carrierNeedsAsking = false;  // a DCD line, whose drop no wait sees
   bool open = false;
   bool failOpen = false;
-  int failWrites = 0;    // the next N writes fail with EIO as a device error
+  int failWrites = 0;  // the next N writes fail with EIO as a device error
   int writes = 0;
   // A line that gathers what is written until Flush, as the real port does.
   bool gathers = false;
   std::string held;
-  int failFlushes = 0;   // the next N flushes of held bytes fail with EIO
-  int flushes = 0;       // flushes that sent something
+  int failFlushes = 0;  // the next N flushes of held bytes fail with EIO
+  int flushes = 0;      // flushes that sent something
   std::string device;
   long baud = 0;
   // Called before each write (e.g. to drop carrier after N bytes).
@@ -85,9 +85,9 @@ class FakeClock : public Clock {
   void Wait(const std::vector<int>& fds, double seconds) override;
   void Advance(double seconds) { now += seconds; }
 
-  double now = 12 * 3600.0;          // seconds since midnight of the start day
+  double now = 12 * 3600.0;                 // seconds since midnight of the start day
   CivilTime start{2026, 12, 24, 12, 0, 0};  // calendar time at `now` = 12:00:00
-  double waited = 0;                 // total time spent in Wait
+  double waited = 0;                        // total time spent in Wait
   int waits = 0;
   // Called on each Wait before time moves on (a test's scripted caller).
   std::function<void(FakeClock&)> onWait;

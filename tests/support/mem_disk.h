@@ -52,20 +52,20 @@ class MemDisk : public Disk {
   void PowerLoss(bool keepNames, bool keepData);
 
   // Fault injection, by the count of primitive calls (the first is 1).
-  long failAt = 0;           // this call fails with failErrno (0: none)
-  bool failOnward = false;   // and so does every call after it
+  long failAt = 0;          // this call fails with failErrno (0: none)
+  bool failOnward = false;  // and so does every call after it
   int failErrno = EIO;
-  std::string failKind;      // when set, only calls of this kind are counted for failAt
-  long cutAt = 0;            // from this call on nothing reaches the disk (a power cut)
+  std::string failKind;  // when set, only calls of this kind are counted for failAt
+  long cutAt = 0;        // from this call on nothing reaches the disk (a power cut)
 
-  long calls = 0;            // primitive calls so far (of failKind, when set)
-  std::vector<std::string> log;  // "kind path" of every call, failed or not
+  long calls = 0;                           // primitive calls so far (of failKind, when set)
+  std::vector<std::string> log;             // "kind path" of every call, failed or not
   std::function<void(MemDisk&)> afterCall;  // after each call that changed something
 
   long pid = 4242;
-  std::set<long> alive;                // other processes still running
-  std::set<std::string> readOnly;      // files the door may not write
-  bool lockHeldElsewhere = false;             // another node holds every lock
+  std::set<long> alive;            // other processes still running
+  std::set<std::string> readOnly;  // files the door may not write
+  bool lockHeldElsewhere = false;  // another node holds every lock
   int locksHeld = 0;
 
  private:

@@ -13,7 +13,7 @@
 namespace spelstak {
 
 struct TestCallOptions {
-  bool remote = true;   // false: a local call (localMode 1, no port)
+  bool remote = true;  // false: a local call (localMode 1, no port)
   bool ansi = false;
   std::string userName = "Jane Doe";
   std::string bbsName = "Test BBS";

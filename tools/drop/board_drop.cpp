@@ -133,14 +133,10 @@ std::optional<DropFormat> DropFormatNamed(const std::string& name) {
 
 CallerDrop ReadBoardDrop(DropFormat format, const DropSource& source, bool alias) {
   switch (format) {
-    case DropFormat::kDoorSys:
-      return DoorSys(source, alias);
-    case DropFormat::kDoor32:
-      return Door32(source, alias);
-    case DropFormat::kDorInfo:
-      return DorInfo(source);
-    case DropFormat::kChain:
-      break;
+    case DropFormat::kDoorSys: return DoorSys(source, alias);
+    case DropFormat::kDoor32: return Door32(source, alias);
+    case DropFormat::kDorInfo: return DorInfo(source);
+    case DropFormat::kChain: break;
   }
   return Chain(source, alias);
 }

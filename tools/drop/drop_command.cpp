@@ -72,8 +72,7 @@ int RunDropCommand(const std::vector<std::string>& args, FileSystem& fs, std::os
     return kDropExitFailure;
   }
   std::optional<DropFormat> format = DropFormatNamed(parsed->format);
-  if (!format)
-    return Fail(err, "unknown format \"" + parsed->format + "\" (doorsys, door32, dorinfo or chain)");
+  if (!format) return Fail(err, "unknown format \"" + parsed->format + "\" (doorsys, door32, dorinfo or chain)");
 
   std::string text;
   Status read = fs.ReadWhole(parsed->source, &text);

@@ -47,7 +47,8 @@ const std::string& DropSource::Text(int n, const std::string& what) const {
   // A NUL byte anywhere is a binary file, whichever lines are used.
   if (firstNul_ != 0) throw DropProblem{firstNul_, "holds a NUL byte: not a text drop file"};
   if (!Has(n)) {
-    std::string size = LineCount() == 0 ? "the file is empty" : "the file ends after line " + std::to_string(LineCount());
+    std::string size =
+        LineCount() == 0 ? "the file is empty" : "the file ends after line " + std::to_string(LineCount());
     throw DropProblem{n, what + " is missing (" + size + ")"};
   }
   const std::string& line = lines_[static_cast<size_t>(n - 1)];

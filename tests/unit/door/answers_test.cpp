@@ -23,9 +23,11 @@ TEST(ReadAnswer, EditsEchoesAndTrims) {
   const TypedCase cases[] = {
       {"blanks around a word", "  word  \r", "word", "   word  \\r\\n\\r"},
       {"blanks only", "   \r", "", "    \\r\\n\\r"},
-      {"backspace and code 7 erase; on empty nothing", std::string("\bab\b\ac\r"), "c",
-       " ab\\b \\b\\b \\bc\\r\\n\\r"},
-      {"DEL erases as backspace does", "5\x7f" "2\r", "2", " 5\\b \\b2\\r\\n\\r"},
+      {"backspace and code 7 erase; on empty nothing", std::string("\bab\b\ac\r"), "c", " ab\\b \\b\\b \\bc\\r\\n\\r"},
+      {"DEL erases as backspace does",
+       "5\x7f"
+       "2\r",
+       "2", " 5\\b \\b2\\r\\n\\r"},
       {"control codes ignored, 255 kept", std::string("x\x1b\x01\xff\r", 5), "x\xff", " x\\xFF\\r\\n\\r"},
       {"NUL ignored", std::string("\0q\r", 3), "q", " q\\r\\n\\r"},
   };
@@ -91,8 +93,7 @@ TEST(ReadAnswer, IdleWarningThenTimeOut) {
   double start = t.machine.clock.now;
   double warnedAt = -1;
   t.machine.clock.onWait = [&](FakeClock& c) {
-    if (warnedAt < 0 && t.machine.serial.sent.find("2 minutes!!") != std::string::npos)
-      warnedAt = c.now - start;
+    if (warnedAt < 0 && t.machine.serial.sent.find("2 minutes!!") != std::string::npos) warnedAt = c.now - start;
   };
   ASSERT_TRUE(t.Run([](Call& call) { ReadAnswer(call, "Bet?"); }));
   EXPECT_GT(warnedAt, 120);

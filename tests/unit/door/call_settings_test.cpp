@@ -29,10 +29,8 @@ struct Settings {
     call.trap.armed = true;
   }
   // A drop file at /bbs/DROP.SYS: baud, port, minutes left, ANSI flag.
-  void Drop(const std::string& baud, const std::string& port, const std::string& minutes,
-            const std::string& ansi) {
-    m.files.files["/bbs/DROP.SYS"] =
-        Lines({"x", " Jane Doe ", "", "", baud, port, minutes, "", "", ansi, "10"});
+  void Drop(const std::string& baud, const std::string& port, const std::string& minutes, const std::string& ansi) {
+    m.files.files["/bbs/DROP.SYS"] = Lines({"x", " Jane Doe ", "", "", baud, port, minutes, "", "", ansi, "10"});
   }
   FakeMachine m;
   Call call{m.platform};
@@ -43,12 +41,13 @@ std::string Config(const std::string& type, const std::string& maxMinutes = "60"
 }
 
 TEST(ReadDoorConfig, NormalisesEachLine) {
-  Settings s(Lines({"  first one  ", "  spitfire ", "  My Board  ", " jOHN", "sMITH",
-                    " /bbs/Node1/drop.sys ", " 45 ", " /bbs/Scores.ans ", " none ", " u ", "  extra  "}));
+  Settings s(Lines({"  first one  ", "  spitfire ", "  My Board  ", " jOHN", "sMITH", " /bbs/Node1/drop.sys ", " 45 ",
+                    " /bbs/Scores.ans ", " none ", " u ", "  extra  "}));
   ReadDoorConfig(s.call);
   const auto& c = s.call.cs.callTable.config;
-  const char* expected[] = {"door.cfg", "FIRST ONE", "SPITFIRE ", "My Board  ", "John", "Smith",
-                            "/BBS/NODE1/DROP.SYS", "45", "/BBS/SCORES.ANS", "NONE", "U", "extra  "};
+  const char* expected[] = {
+      "door.cfg", "FIRST ONE",       "SPITFIRE ", "My Board  ", "John",   "Smith", "/BBS/NODE1/DROP.SYS",
+      "45",       "/BBS/SCORES.ANS", "NONE",      "U",          "extra  "};
   for (int i = 0; i <= 11; ++i) EXPECT_EQ(c[i], expected[i]) << "line " << i;
   EXPECT_EQ(s.call.cs.dropFileAsWritten, "/bbs/Node1/drop.sys");
   EXPECT_EQ(s.call.cs.colourBulletinAsWritten, "/bbs/Scores.ans");
@@ -70,11 +69,9 @@ TEST(ReadDoorConfig, StopsAtTheEndLineAndAfterRow35) {
 }
 
 TEST(ReadDoorConfig, DosEndOfFileMarkEndsConfigurationAndDropFile) {
-  Settings s(Lines({"x", "SPITFIRE", "Board", "John", "Smith", "/bbs/drop.sys", "60", "NONE",
-                    "NONE"}) +
-             "U\x1a" + "junk\r\n");
-  s.m.files.files["/bbs/DROP.SYS"] =
-      Lines({"x", "Jane Doe", "", "", "2400", "1", "30", "", "", "TRUE"}) + "10\x1a\r\n";
+  Settings s(Lines({"x", "SPITFIRE", "Board", "John", "Smith", "/bbs/drop.sys", "60", "NONE", "NONE"}) + "U\x1a" +
+             "junk\r\n");
+  s.m.files.files["/bbs/DROP.SYS"] = Lines({"x", "Jane Doe", "", "", "2400", "1", "30", "", "", "TRUE"}) + "10\x1a\r\n";
   ReadDoorConfig(s.call);
   ReadDropFile(s.call);
   CallTable& t = s.call.cs.callTable;
@@ -171,7 +168,9 @@ TEST(ReadDropFile, ControlBytesLeaveTheCallersName) {
     std::string line, name;
   } cases[] = {
       {"Jane\x1b]52;c;ZWNobw==\x07 Doe", "Jane]52;c;ZWNobw== Doe"},
-      {"\x1b[2J\x1b]0;title\x07" "Bob", "[2J]0;titleBob"},
+      {"\x1b[2J\x1b]0;title\x07"
+       "Bob",
+       "[2J]0;titleBob"},
       {"\t\x01 Al \x7f", "Al"},
       {"J\xe9r\xf4me", "J\xe9r\xf4me"},  // CP437 letters stay
   };
@@ -231,9 +230,8 @@ TEST(SerialDeviceFor, OnlyPlainPortNumbersBecomeDevices) {
   struct Case {
     std::string port, device;  // "" device: refused
   } cases[] = {
-      {"1", "/dev/ttyS0"}, {"2", "/dev/ttyS1"}, {"02", "/dev/ttyS1"}, {"3", "/dev/pts/7"},
-      {"", ""},           {"0", ""},           {"1x", ""},           {"../1", ""},
-      {"-1", ""},         {"9999", ""},        {"256", ""},
+      {"1", "/dev/ttyS0"}, {"2", "/dev/ttyS1"}, {"02", "/dev/ttyS1"}, {"3", "/dev/pts/7"}, {"", ""},    {"0", ""},
+      {"1x", ""},          {"../1", ""},        {"-1", ""},           {"9999", ""},        {"256", ""},
   };
   for (const Case& c : cases) {
     std::string device = "unchanged";
@@ -243,7 +241,6 @@ TEST(SerialDeviceFor, OnlyPlainPortNumbersBecomeDevices) {
     }
   }
 }
-
 
 }  // namespace
 }  // namespace spelstak

@@ -20,26 +20,29 @@ TEST(Chat, BothSidesInTheirColoursUntilTheSysopsEsc) {
   TestCall t;
   t.CallerTypes("hi " + kEsc + "x");  // the caller's ESC is swallowed
   t.machine.console.Type("y");
-  t.machine.console.Key(kKeyF7);       // a second F7 is not handled
+  t.machine.console.Key(kKeyF7);  // a second F7 is not handled
   t.machine.console.Type("o" + kEsc);
   t.Run([](Call& c) { RunChat(c, ""); });
 
-  EXPECT_EQ(Escaped(t.Sent()), Escaped(kLine + "<Chat Mode Engaged>" + kLine + kLine + "hi yxo" +
-                                       kLine + "<Chat Mode Ended>" + kLine));
+  EXPECT_EQ(Escaped(t.Sent()),
+            Escaped(kLine + "<Chat Mode Engaged>" + kLine + kLine + "hi yxo" + kLine + "<Chat Mode Ended>" + kLine));
   const ScreenModel& s = t.call.screen;
   EXPECT_EQ(s.RowTrimmed(2), "<Chat Mode Engaged>");
   EXPECT_EQ(s.RowTrimmed(3), "Sysop, press ESC to exit.");
   EXPECT_EQ(s.At(3, 14).fg, 14);  // ESC in yellow
   EXPECT_EQ(s.RowTrimmed(4), "hi yxo");
-  EXPECT_EQ(s.At(4, 1).fg, 11);   // caller in cyan
-  EXPECT_EQ(s.At(4, 4).fg, 15);   // sysop in white
+  EXPECT_EQ(s.At(4, 1).fg, 11);  // caller in cyan
+  EXPECT_EQ(s.At(4, 4).fg, 15);  // sysop in white
   EXPECT_EQ(s.RowTrimmed(5), "<Chat Mode Ended>");
 }
 
 TEST(Chat, EditingWrapAndDroppedBytes) {
   TestCall t;
   // Backspace and DEL, then bytes the caller may not send, then a wrap past column 72.
-  t.CallerTypes("ab\b\x01\x7f\xff" "ac" + std::string(70, 'x') + " y\r" + "z");
+  t.CallerTypes(
+      "ab\b\x01\x7f\xff"
+      "ac" +
+      std::string(70, 'x') + " y\r" + "z");
   int waits = 0;
   t.machine.clock.onWait = [&](FakeClock&) {
     if (++waits == 1) t.machine.console.Type("\bk\r" + kEsc);
@@ -48,9 +51,8 @@ TEST(Chat, EditingWrapAndDroppedBytes) {
 
   std::string sent = t.Sent();
   std::string body = sent.substr(2 * kLine.size() + 19 + kLine.size());
-  EXPECT_EQ(Escaped(body), Escaped("ab\b \b\b \bac" + std::string(70, 'x') + kLine + kLine + "y" + kLine +
-                                   kLine + "z" + "\b \bk" + kLine + kLine + kLine +
-                                   "<Chat Mode Ended>" + kLine));
+  EXPECT_EQ(Escaped(body), Escaped("ab\b \b\b \bac" + std::string(70, 'x') + kLine + kLine + "y" + kLine + kLine + "z" +
+                                   "\b \bk" + kLine + kLine + kLine + "<Chat Mode Ended>" + kLine));
   const ScreenModel& s = t.call.screen;
   EXPECT_EQ(s.RowTrimmed(4), "ac" + std::string(70, 'x'));  // the blank in column 73 broke the line
   EXPECT_EQ(s.RowTrimmed(5), "");
@@ -85,14 +87,13 @@ TEST(Chat, EndsWhenTheSysopCanNoLongerEndIt) {
   int waits = 0;
   t.machine.clock.onWait = [&](FakeClock&) {
     if (++waits == 1) t.machine.console.hangup = true;  // window closed, or SIGHUP/SIGTERM
-    if (waits == 100) t.machine.console.Type(kEsc);    // (only so a failure cannot hang)
+    if (waits == 100) t.machine.console.Type(kEsc);     // (only so a failure cannot hang)
   };
   t.CallerTypes("x");
   t.Run([](Call& c) { RunChat(c, ""); });
   EXPECT_EQ(waits, 1);
   std::string sent = t.Sent();
-  EXPECT_EQ(Escaped(sent.substr(sent.size() - 2 * kLine.size() - 17)),
-            Escaped(kLine + "<Chat Mode Ended>" + kLine));
+  EXPECT_EQ(Escaped(sent.substr(sent.size() - 2 * kLine.size() - 17)), Escaped(kLine + "<Chat Mode Ended>" + kLine));
 }
 
 TEST(HotKeys, ChatAtALineEndKeepsTheLinesLastPiece) {

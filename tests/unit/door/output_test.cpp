@@ -66,12 +66,10 @@ TEST(Output, EachColourOperation) {
     int fg, bg;
     const char* code;
   } cases[] = {
-      {ShowWhite, 15, 0, "1;37;40m"},       {ShowCyan, 11, 0, "1;36;40m"},
-      {ShowGreen, 10, 0, "1;32;40m"},       {ShowYellow, 14, 0, "1;33;40m"},
-      {ShowRed, 12, 0, "1;31;40m"},         {ShowMagenta, 13, 0, "1;35;40m"},
-      {ShowBlue, 9, 0, "1;34;40m"},         {ShowCyanOnBlue, 11, 1, "1;36;44m"},
-      {ShowYellowOnBlue, 14, 1, "1;33;44m"}, {ShowWhiteOnBlue, 15, 1, "1;37;44m"},
-      {ShowWhiteOnRed, 15, 4, "1;37;41m"},
+      {ShowWhite, 15, 0, "1;37;40m"},       {ShowCyan, 11, 0, "1;36;40m"},       {ShowGreen, 10, 0, "1;32;40m"},
+      {ShowYellow, 14, 0, "1;33;40m"},      {ShowRed, 12, 0, "1;31;40m"},        {ShowMagenta, 13, 0, "1;35;40m"},
+      {ShowBlue, 9, 0, "1;34;40m"},         {ShowCyanOnBlue, 11, 1, "1;36;44m"}, {ShowYellowOnBlue, 14, 1, "1;33;44m"},
+      {ShowWhiteOnBlue, 15, 1, "1;37;44m"}, {ShowWhiteOnRed, 15, 4, "1;37;41m"},
   };
   for (const Case& c : cases) {
     TestCall ansi({.ansi = true});

@@ -40,8 +40,8 @@ TEST(StatusLine, RowsForLocalAndRemoteCalls) {
     ScreenModel& s = t.call.screen;
     DrawStatusLine(t.call);
 
-    EXPECT_EQ(s.RowText(24), Placed({{2, "John Smith"}, {30, "Spellstake Ver. 3.0"},
-                                     {60, "Time Left -=>"}, {76, " 60"}}));
+    EXPECT_EQ(s.RowText(24),
+              Placed({{2, "John Smith"}, {30, "Spellstake Ver. 3.0"}, {60, "Time Left -=>"}, {76, " 60"}}));
     EXPECT_EQ(s.RowText(25), c.row25);
     EXPECT_EQ(t.call.cs.minutesLeftText, " 60");
     EXPECT_EQ(t.Sent(), "");  // the caller never sees these rows

@@ -26,21 +26,20 @@ std::string BoardFile(int count, const Edits& lines, const Edits& edits = {}) {
   return text;
 }
 
-const Edits kDoorSys = {{1, "COM2:"},         {2, "2400"},  {10, "Jane Doe"}, {11, "Tallowfen"},
-                        {14, "PASSWORD"},     {15, "110"},  {18, "7560"},     {19, "126"},
-                        {20, "GR"},           {35, "John Smith"}, {36, "JD"}};
+const Edits kDoorSys = {{1, "COM2:"}, {2, "2400"}, {10, "Jane Doe"}, {11, "Tallowfen"},  {14, "PASSWORD"}, {15, "110"},
+                        {18, "7560"}, {19, "126"}, {20, "GR"},       {35, "John Smith"}, {36, "JD"}};
 const Edits kDoor32 = {{1, "2"},  {2, "7"},  {3, "115200"}, {4, "The Board"}, {5, "12"}, {6, "Jane Doe"},
                        {7, "JD"}, {8, "30"}, {9, "45"},     {10, "1"},        {11, "3"}};
-const Edits kDorInfo = {{1, "The Board"}, {2, "JOHN"}, {3, "SMITH"},    {4, "COM1"},
-                        {5, "9600 BAUD,N,8,1"}, {6, "0"}, {7, "JANE"}, {8, "DOE"},
-                        {9, "Tallowfen"}, {10, "1"}, {11, "10"}, {12, "60"}, {13, "-1"}};
-const Edits kChain = {{1, "27"},   {2, "JD"},   {3, "Jane Doe"},     {5, "25"},   {6, "F"},
-                      {11, "255"}, {14, "1"},   {16, "86220"},       {21, "2400"}, {22, "1"},
+const Edits kDorInfo = {{1, "The Board"}, {2, "JOHN"}, {3, "SMITH"}, {4, "COM1"},      {5, "9600 BAUD,N,8,1"},
+                        {6, "0"},         {7, "JANE"}, {8, "DOE"},   {9, "Tallowfen"}, {10, "1"},
+                        {11, "10"},       {12, "60"},  {13, "-1"}};
+const Edits kChain = {{1, "27"},         {2, "JD"},          {3, "Jane Doe"}, {5, "25"},    {6, "F"},
+                      {11, "255"},       {14, "1"},          {16, "86220"},   {21, "2400"}, {22, "1"},
                       {23, "The Board"}, {24, "John Smith"}, {31, "8N1"}};
 
 // The door's drop file the bridge should write.
-std::string Door(const std::string& name, const std::string& speed, const std::string& port,
-                 const std::string& minutes, bool ansi, const std::string& security) {
+std::string Door(const std::string& name, const std::string& speed, const std::string& port, const std::string& minutes,
+                 bool ansi, const std::string& security) {
   return "\r\n" + name + "\r\n\r\n\r\n" + speed + "\r\n" + port + "\r\n" + minutes + "\r\n\r\n\r\n" +
          (ansi ? "TRUE" : "FALSE") + "\r\n" + security + "\r\n";
 }
@@ -59,8 +58,10 @@ struct MappingCase {
 
 TEST(BoardDrop, EachFormatMapsItsLines) {
   const MappingCase cases[] = {
-      {"DOOR.SYS", DropFormat::kDoorSys, BoardFile(52, kDoorSys), false, Door("Jane Doe", "2400", "2", "126", true, "110")},
-      {"DOOR.SYS alias", DropFormat::kDoorSys, BoardFile(52, kDoorSys), true, Door("JD", "2400", "2", "126", true, "110")},
+      {"DOOR.SYS", DropFormat::kDoorSys, BoardFile(52, kDoorSys), false,
+       Door("Jane Doe", "2400", "2", "126", true, "110")},
+      {"DOOR.SYS alias", DropFormat::kDoorSys, BoardFile(52, kDoorSys), true,
+       Door("JD", "2400", "2", "126", true, "110")},
       {"DOOR.SYS alias, empty handle", DropFormat::kDoorSys, BoardFile(52, kDoorSys, {{36, ""}}), true,
        Door("Jane Doe", "2400", "2", "126", true, "110")},
       {"DOOR.SYS of 20 lines, alias", DropFormat::kDoorSys, BoardFile(20, kDoorSys), true,
@@ -76,8 +77,10 @@ TEST(BoardDrop, EachFormatMapsItsLines) {
       {"DOOR.SYS port without colon, lower case", DropFormat::kDoorSys, BoardFile(31, kDoorSys, {{1, "com3"}}), false,
        Door("Jane Doe", "2400", "3", "126", true, "110")},
 
-      {"DOOR32.SYS telnet", DropFormat::kDoor32, BoardFile(11, kDoor32), false, Door("Jane Doe", "115200", "1", "45", true, "30")},
-      {"DOOR32.SYS alias", DropFormat::kDoor32, BoardFile(11, kDoor32), true, Door("JD", "115200", "1", "45", true, "30")},
+      {"DOOR32.SYS telnet", DropFormat::kDoor32, BoardFile(11, kDoor32), false,
+       Door("Jane Doe", "115200", "1", "45", true, "30")},
+      {"DOOR32.SYS alias", DropFormat::kDoor32, BoardFile(11, kDoor32), true,
+       Door("JD", "115200", "1", "45", true, "30")},
       {"DOOR32.SYS serial", DropFormat::kDoor32, BoardFile(11, kDoor32, {{1, "1"}, {3, "2400"}}), false,
        Door("Jane Doe", "2400", "1", "45", true, "30")},
       {"DOOR32.SYS local", DropFormat::kDoor32, BoardFile(11, kDoor32, {{1, "0"}}), false,
@@ -87,7 +90,8 @@ TEST(BoardDrop, EachFormatMapsItsLines) {
       {"DOOR32.SYS max graphics", DropFormat::kDoor32, BoardFile(11, kDoor32, {{10, "4"}}), false,
        Door("Jane Doe", "115200", "1", "45", true, "30")},
 
-      {"DORINFO1.DEF", DropFormat::kDorInfo, BoardFile(13, kDorInfo), false, Door("JANE DOE", "9600", "1", "60", true, "10")},
+      {"DORINFO1.DEF", DropFormat::kDorInfo, BoardFile(13, kDorInfo), false,
+       Door("JANE DOE", "9600", "1", "60", true, "10")},
       {"DORINFO1.DEF graphics 2", DropFormat::kDorInfo, BoardFile(13, kDorInfo, {{10, "2"}}), false,
        Door("JANE DOE", "9600", "1", "60", true, "10")},
       {"DORINFO1.DEF no graphics", DropFormat::kDorInfo, BoardFile(13, kDorInfo, {{10, "0"}}), false,
@@ -101,8 +105,10 @@ TEST(BoardDrop, EachFormatMapsItsLines) {
       {"DORINFO1.DEF one name", DropFormat::kDorInfo, BoardFile(12, kDorInfo, {{8, ""}}), false,
        Door("JANE", "9600", "1", "60", true, "10")},
 
-      {"CHAIN.TXT", DropFormat::kChain, BoardFile(31, kChain), false, Door("Jane Doe", "2400", "1", "1437", true, "255")},
-      {"CHAIN.TXT alias", DropFormat::kChain, BoardFile(31, kChain), true, Door("JD", "2400", "1", "1437", true, "255")},
+      {"CHAIN.TXT", DropFormat::kChain, BoardFile(31, kChain), false,
+       Door("Jane Doe", "2400", "1", "1437", true, "255")},
+      {"CHAIN.TXT alias", DropFormat::kChain, BoardFile(31, kChain), true,
+       Door("JD", "2400", "1", "1437", true, "255")},
       {"CHAIN.TXT KB", DropFormat::kChain, BoardFile(31, kChain, {{21, "KB"}, {22, "0"}}), false,
        Door("Jane Doe", "0", "0", "1437", true, "255")},
       {"CHAIN.TXT no ANSI, 59 seconds", DropFormat::kChain, BoardFile(31, kChain, {{14, "0"}, {16, "59"}}), false,
@@ -141,7 +147,8 @@ TEST(BoardDrop, LineEndsBlanksAndAwkwardNames) {
   std::string cr = lf;
   for (char& ch : cr) ch = ch == '\n' ? '\r' : ch;
   EXPECT_EQ(Bridge(DropFormat::kDoorSys, cr), Door("O'Hara, \"Red\" Jim", "2400", "1", "30", true, "99"));
-  EXPECT_EQ(Bridge(DropFormat::kDoor32, BoardFile(11, kDoor32) + "\x1a"), Door("Jane Doe", "115200", "1", "45", true, "30"));
+  EXPECT_EQ(Bridge(DropFormat::kDoor32, BoardFile(11, kDoor32) + "\x1a"),
+            Door("Jane Doe", "115200", "1", "45", true, "30"));
   // A Ctrl-Z ends the file: the lines after it are not there.
   std::string cut = BoardFile(11, kDoor32);
   cut.insert(cut.find("45\r\n"), "\x1a");
@@ -158,7 +165,11 @@ struct ProblemCase {
 };
 
 TEST(BoardDrop, BadFilesNameTheLineAndTheProblem) {
-  const std::string binary = std::string("\x7f" "ELF\x02\x01\x01\0\0\0", 10) + "\r\n" + BoardFile(30, kDoorSys);
+  const std::string binary = std::string(
+                                 "\x7f"
+                                 "ELF\x02\x01\x01\0\0\0",
+                                 10) +
+                             "\r\n" + BoardFile(30, kDoorSys);
   const ProblemCase cases[] = {
       {"empty", DropFormat::kDoorSys, "", 1, "the COM port is missing (the file is empty)"},
       {"too short", DropFormat::kDoorSys, BoardFile(19, kDoorSys), 20,
@@ -174,7 +185,8 @@ TEST(BoardDrop, BadFilesNameTheLineAndTheProblem) {
        "the minutes left \"-5\" is negative"},
       {"minutes not a number", DropFormat::kDoor32, BoardFile(11, kDoor32, {{9, "lots"}}), 9,
        "the minutes left \"lots\" is not a number"},
-      {"minutes empty", DropFormat::kDorInfo, BoardFile(13, kDorInfo, {{12, ""}}), 12, "the minutes left holds no number"},
+      {"minutes empty", DropFormat::kDorInfo, BoardFile(13, kDorInfo, {{12, ""}}), 12,
+       "the minutes left holds no number"},
       {"minutes too long", DropFormat::kDoorSys, BoardFile(20, kDoorSys, {{19, "99999999999999999999"}}), 19,
        "the minutes left \"99999999999999999999\" is not a number"},
       {"negative seconds", DropFormat::kChain, BoardFile(31, kChain, {{16, "-60"}}), 16,
@@ -192,8 +204,10 @@ TEST(BoardDrop, BadFilesNameTheLineAndTheProblem) {
       {"emulation", DropFormat::kDoor32, BoardFile(11, kDoor32, {{10, "ANSI"}}), 10,
        "the emulation \"ANSI\" is not a number"},
       {"no name", DropFormat::kDoorSys, BoardFile(20, kDoorSys, {{10, ""}}), 10, "the caller's name is empty"},
-      {"no name, no handle", DropFormat::kChain, BoardFile(31, kChain, {{2, ""}, {3, ""}}), 3, "the caller's name is empty", true},
-      {"DORINFO no name", DropFormat::kDorInfo, BoardFile(13, kDorInfo, {{7, ""}, {8, ""}}), 7, "the caller's name is empty"},
+      {"no name, no handle", DropFormat::kChain, BoardFile(31, kChain, {{2, ""}, {3, ""}}), 3,
+       "the caller's name is empty", true},
+      {"DORINFO no name", DropFormat::kDorInfo, BoardFile(13, kDorInfo, {{7, ""}, {8, ""}}), 7,
+       "the caller's name is empty"},
   };
   for (const ProblemCase& c : cases) {
     try {

@@ -15,8 +15,7 @@
 namespace spelstak::drop {
 namespace {
 
-const std::string kDoor32 =
-    "2\r\n7\r\n0\r\nThe Board\r\n12\r\nJane Doe\r\nJD\r\n30\r\n45\r\n1\r\n3\r\n";
+const std::string kDoor32 = "2\r\n7\r\n0\r\nThe Board\r\n12\r\nJane Doe\r\nJD\r\n30\r\n45\r\n1\r\n3\r\n";
 const std::string kDoorDrop = "\r\nJane Doe\r\n\r\n\r\n38400\r\n1\r\n45\r\n\r\n\r\nTRUE\r\n30\r\n";
 const std::string kOldDrop = "old file\r\n";
 
@@ -126,7 +125,8 @@ TEST(DropCommand, RealDirectory) {
   EXPECT_EQ(fromDir.err, "spelstak-drop: cannot read " + dir.path() + ": Is a directory\n");
   Outcome intoNowhere = RunOn(*fs, {"door32", dir / "door32.sys", dir / "none/SFDOORS.DAT"});
   EXPECT_EQ(intoNowhere.status, 2);
-  EXPECT_EQ(intoNowhere.err, "spelstak-drop: cannot write " + dir.path() + "/none/SFDOORS.DAT: No such file or directory\n");
+  EXPECT_EQ(intoNowhere.err,
+            "spelstak-drop: cannot write " + dir.path() + "/none/SFDOORS.DAT: No such file or directory\n");
 }
 
 }  // namespace

@@ -8,9 +8,11 @@ namespace spelstak {
 namespace {
 
 TEST(Money, PricesFollowTheBankroll) {
-  struct Case { float bankroll, word, letter, vowel; };
-  for (const Case& c : {Case{2500, 100, 150, 300}, Case{24, 0, 1, 2}, Case{100, 4, 6, 12},
-                        Case{10000, 400, 600, 1200}, Case{-300, -12, 1, 2}}) {
+  struct Case {
+    float bankroll, word, letter, vowel;
+  };
+  for (const Case& c : {Case{2500, 100, 150, 300}, Case{24, 0, 1, 2}, Case{100, 4, 6, 12}, Case{10000, 400, 600, 1200},
+                        Case{-300, -12, 1, 2}}) {
     Prices p = PricesFor(c.bankroll);
     EXPECT_EQ(p.wordCost, c.word) << c.bankroll;
     EXPECT_EQ(p.letterCost, c.letter) << c.bankroll;
@@ -53,9 +55,11 @@ TEST(Money, NewWordPenaltyAndCredit) {
   EXPECT_EQ(PenaltyFor(0), 5000);
   EXPECT_EQ(PenaltyFor(-10), 5000);
   // NOTEBOOK has 6 different letters.
-  struct Case { float bankroll, credit; };
-  for (const Case& c : {Case{2500, 1500}, Case{800, 1500}, Case{2000, 1500}, Case{5000, 3000},
-                        Case{2499, 1500}, Case{2499.5f, 1499}}) {
+  struct Case {
+    float bankroll, credit;
+  };
+  for (const Case& c :
+       {Case{2500, 1500}, Case{800, 1500}, Case{2000, 1500}, Case{5000, 3000}, Case{2499, 1500}, Case{2499.5f, 1499}}) {
     EXPECT_EQ(CreditFor(c.bankroll, 6), c.credit) << c.bankroll;
   }
 }

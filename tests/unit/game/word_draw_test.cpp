@@ -13,12 +13,16 @@ namespace spelstak {
 namespace {
 
 TEST(WordDraw, WhichRecordsAreDealt) {
-  struct Case { const char* score; const char* word; bool dealt; };
-  for (const Case& c : {Case{"1", "APPLE", false}, Case{" 1", "APPLE", false}, Case{"01", "APPLE", false},
-                        Case{"1.0", "APPLE", false}, Case{"U", "APPLE", false}, Case{"0", "APPLE", true},
-                        Case{" 0", "APPLE", true}, Case{"2", "APPLE", true}, Case{"-1", "APPLE", true},
-                        Case{"", "APPLE", true}, Case{"u", "APPLE", true}, Case{"0", "", false},
-                        Case{"0", ".....", false}, Case{"0", "A....", true}}) {
+  struct Case {
+    const char* score;
+    const char* word;
+    bool dealt;
+  };
+  for (const Case& c :
+       {Case{"1", "APPLE", false}, Case{" 1", "APPLE", false}, Case{"01", "APPLE", false}, Case{"1.0", "APPLE", false},
+        Case{"U", "APPLE", false}, Case{"0", "APPLE", true}, Case{" 0", "APPLE", true}, Case{"2", "APPLE", true},
+        Case{"-1", "APPLE", true}, Case{"", "APPLE", true}, Case{"u", "APPLE", true}, Case{"0", "", false},
+        Case{"0", ".....", false}, Case{"0", "A....", true}}) {
     EXPECT_EQ(IsDealable(c.score, c.word), c.dealt) << '"' << c.score << "\" " << c.word;
   }
 }
@@ -66,8 +70,13 @@ TEST(WordDraw, RepeatedWordsCountOnceAtTheirFirstDealableLine) {
 
 TEST(WordDraw, DealsOnlyDealableWordsAndEachOnce) {
   TestCall t;
-  t.call.game.wordList = ListOf({{"1", "SOLVED", ""}, {"0", "ALPHA", ""}, {"U", "HELD", ""}, {"0", "BRAVO", ""},
-                                 {"0", "", ""}, {"-1", "ALPHA", ""}, {"0", "CHARLIE", ""}});
+  t.call.game.wordList = ListOf({{"1", "SOLVED", ""},
+                                 {"0", "ALPHA", ""},
+                                 {"U", "HELD", ""},
+                                 {"0", "BRAVO", ""},
+                                 {"0", "", ""},
+                                 {"-1", "ALPHA", ""},
+                                 {"0", "CHARLIE", ""}});
   EXPECT_EQ(DealableSlots(t.call.game.wordList), (std::vector<int>{2, 4, 7}));
   EXPECT_TRUE(AnyDealable(t.call.game.wordList));
   EXPECT_FALSE(AnyDealable(ListOf({{"1", "SOLVED", ""}, {"U", "HELD", ""}, {"0", "", ""}, {"0", "...", ""}})));

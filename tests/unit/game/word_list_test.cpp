@@ -96,7 +96,8 @@ TEST_F(WordListTest, ScoreChangesRewriteTheLastRecordOfTheWord) {
 // A list of several 64 KB pieces is written back whole, record for record.
 TEST_F(WordListTest, ALargeListIsRewrittenWhole) {
   std::string records;
-  for (int i = 0; i < 5000; ++i) records += "0,WORD" + std::to_string(i) + ",Caller Number " + std::to_string(i) + "\r\n";
+  for (int i = 0; i < 5000; ++i)
+    records += "0,WORD" + std::to_string(i) + ",Caller Number " + std::to_string(i) + "\r\n";
   File() = " 5001 \r\n" + records + "0,LAST,X\r\n";
   LoadWordList(t.call);
   AdjustWordScore(t.call, "LAST", +1);

@@ -116,7 +116,7 @@ TEST(Bulletins, NamesAreOpenedAsWrittenOrIgnoringCase) {
   table.plainBulletin() = "BULL/PLAIN.BBS";
   table.colourBulletin() = "BULL/ANSI.BBS";
   b.t.call.cs.colourBulletinAsWritten = "bull/Ansi.bbs";  // created under this name
-  b.files()["bull/plain.bbs"] = "old";                   // found ignoring case
+  b.files()["bull/plain.bbs"] = "old";                    // found ignoring case
   b.Write();
   EXPECT_EQ(b.files().count("BULL/PLAIN.BBS"), 0u);
   EXPECT_EQ(b.files()["bull/plain.bbs"].size(), 18u * 73u);

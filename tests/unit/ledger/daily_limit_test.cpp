@@ -71,7 +71,9 @@ TEST(DailyLimit, HandEditedFileKeepsItsPlays) {
       {"12-24-2026\r\nJane Doe", "12-24-2026\r\nJane Doe\r\nJane Doe\r\n"},
       {"12-24-2026\r\nJane Doe\r\n\x1A", "12-24-2026\r\nJane Doe\r\nJane Doe\r\n"},
       {"12-24-2026\r\nJane Doe\x1A", "12-24-2026\r\nJane Doe\r\nJane Doe\r\n"},
-      {"\xEF\xBB\xBF" "12-24-2026\r\nJane Doe\r\n", "12-24-2026\r\nJane Doe\r\nJane Doe\r\n"},
+      {"\xEF\xBB\xBF"
+       "12-24-2026\r\nJane Doe\r\n",
+       "12-24-2026\r\nJane Doe\r\nJane Doe\r\n"},
       // A stray quote would take in every later play: it is closed first.
       {"12-24-2026\r\nJane Doe\r\n\"Smith, \r\n", "12-24-2026\r\nJane Doe\r\n\"Smith, \r\n\"\r\nJane Doe\r\n"},
   };

@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "door/door_error.h"
 #include "door/data_files.h"
+#include "door/door_error.h"
 #include "ledger/daily_limit.h"
 #include "ledger/player_lookup.h"
 #include "ledger/players_file.h"

@@ -45,12 +45,12 @@ TEST(PlayerLookup, ReturningPlayerGetsTodaysDate) {
   EXPECT_FALSE(s.NewPlayerFlag);
   EXPECT_TRUE(s.playerFound);
   EXPECT_EQ(Lines(l.t.call.screen), (std::vector<std::string>{
-                                         " Your statistics are:",
-                                         "Name ------------=> Jane Doe",
-                                         "Money -----------=> $1234",
-                                         "Last Played -----=> 12-24-2026 Today !",
-                                         "Press [Enter] to continue...",
-                                     }));
+                                        " Your statistics are:",
+                                        "Name ------------=> Jane Doe",
+                                        "Money -----------=> $1234",
+                                        "Last Played -----=> 12-24-2026 Today !",
+                                        "Press [Enter] to continue...",
+                                    }));
 }
 
 TEST(PlayerLookup, NewPlayerIsCountedAndFlagged) {
@@ -63,16 +63,16 @@ TEST(PlayerLookup, NewPlayerIsCountedAndFlagged) {
   EXPECT_EQ(s.CurrentPlayer, (PlayerRecord{"Jane Doe", "2500", "12-24-2026"}));
   EXPECT_EQ(l.t.call.screen.RowTrimmed(11), "Your name was not found among the players");
   EXPECT_EQ(Lines(l.t.call.screen), (std::vector<std::string>{
-                                         "Your name was not found among the players",
-                                         "You will start out with an account of $2500",
-                                         " Your statistics are:",
-                                         "Name ------------=> Jane Doe",
-                                         "Money -----------=> $2500",
-                                         "Last Played -----=> 12-24-2026 Today !",
-                                         "You are allowed 3 play(s) per day!!",
-                                         "This is play number 2",
-                                         "Press [Enter] to continue...",
-                                     }));
+                                        "Your name was not found among the players",
+                                        "You will start out with an account of $2500",
+                                        " Your statistics are:",
+                                        "Name ------------=> Jane Doe",
+                                        "Money -----------=> $2500",
+                                        "Last Played -----=> 12-24-2026 Today !",
+                                        "You are allowed 3 play(s) per day!!",
+                                        "This is play number 2",
+                                        "Press [Enter] to continue...",
+                                    }));
 }
 
 TEST(PlayerLookup, BelowTenDollarsIsSetTo2500) {

@@ -27,8 +27,7 @@ TEST(PlayersFile, RecordLinesFillPrintZones) {
       // A text ending exactly at a zone's end gets a full zone of blanks.
       {{"Position Open", "0", kToday}, "Position Open,              0,            12-24-2026\r\n"},
       {{"Thirteen Char", "-250", kToday}, "Thirteen Char,              -250,         12-24-2026\r\n"},
-      {{"A name of twenty-six chars", "0", kToday},
-       "A name of twenty-six chars, 0,            12-24-2026\r\n"},
+      {{"A name of twenty-six chars", "0", kToday}, "A name of twenty-six chars, 0,            12-24-2026\r\n"},
   };
   for (const auto& c : cases) EXPECT_EQ(RecordLine(c.record), c.line) << c.record.name;
 }
@@ -54,8 +53,7 @@ TEST(PlayersFile, NoFileIsCreatedSeededAndReadBack) {
 
 TEST(PlayersFile, CountOfZeroIsSeededAgain) {
   TestCall t;
-  t.machine.files.files["SPELSTAK.PLY"] =
-      " 0 \r\nOld Best,  9000,  01-02-2025\r\nOld Champ,  8000,  11-30-2026\r\n";
+  t.machine.files.files["SPELSTAK.PLY"] = " 0 \r\nOld Best,  9000,  01-02-2025\r\nOld Champ,  8000,  11-30-2026\r\n";
   ASSERT_FALSE(t.Run([](Call& call) { LoadPlayersAtStartUp(call); }));
   EXPECT_EQ(t.call.ledger.table.BestEver.name, "Position Open");
   EXPECT_EQ(t.call.ledger.table.LastChampion.name, "Position Open");
@@ -181,8 +179,8 @@ TEST(PlayersFile, ACountThatDoesNotMatchItsRowsLeavesTheFileAsItIs) {
     bool withRows;
     bool seeded;
   } cases[] = {
-      {" 0 ", true, false},  {"-4", true, false}, {std::string("\0\0\0", 3), true, false},
-      {" 1 ", true, false},  {"", true, false},   {" 0 ", false, true},
+      {" 0 ", true, false}, {"-4", true, false}, {std::string("\0\0\0", 3), true, false},
+      {" 1 ", true, false}, {"", true, false},   {" 0 ", false, true},
       {"-1", false, true},
   };
   for (const auto& c : cases) {
@@ -207,8 +205,8 @@ TEST(SavePlayer, NewPlayerJoinsTheFileAsOtherNodesLeftIt) {
   // Meanwhile other nodes added two players and Al won money; the last of
   // them still holds the lock when the save asks for it.
   f.t.machine.files.heldByAnotherNode["SPELSTAK.LCK"] = [&f] {
-    f.t.machine.files.files["SPELSTAK.PLY"] = PlayersFileText(TableOf(
-        {{"Al", " 9000", kToday}, {"Sysop", "2500", kToday}, {"Cy", " 40", kToday}, {"Di", " 30", kToday}}));
+    f.t.machine.files.files["SPELSTAK.PLY"] = PlayersFileText(
+        TableOf({{"Al", " 9000", kToday}, {"Sysop", "2500", kToday}, {"Cy", " 40", kToday}, {"Di", " 30", kToday}}));
   };
   PlayerTable saved = f.Saved();
   EXPECT_EQ(f.t.machine.files.lockWaits, 1);
@@ -221,8 +219,8 @@ TEST(SavePlayer, NewPlayerJoinsTheFileAsOtherNodesLeftIt) {
 }
 
 TEST(SavePlayer, ReturningPlayerReplacesOnlyHisFirstRowAndIsResorted) {
-  SaveFixture f(PlayersFileText(TableOf(
-      {{"Sysop", "2500", kToday}, {"Jane Doe", "900", "12-01-2026"}, {"Jane Doe", "800", "12-01-2026"}})));
+  SaveFixture f(PlayersFileText(
+      TableOf({{"Sysop", "2500", kToday}, {"Jane Doe", "900", "12-01-2026"}, {"Jane Doe", "800", "12-01-2026"}})));
   f.Caller(" 4000", false);
   PlayerTable saved = f.Saved();
   EXPECT_EQ(Names(saved), (std::vector<std::string>{"Jane Doe", "Sysop", "Jane Doe"}));

@@ -54,10 +54,10 @@ TEST(MonthlyTest, ComparesMonthNumbersOnly) {
     std::vector<const char*> dates;
     bool due;
   } cases[] = {
-      {"01-02-2027", {"12-31-2026"}, true},                // January against December
+      {"01-02-2027", {"12-31-2026"}, true},                 // January against December
       {"03-01-2027", {"03-01-2027", "11-20-2026"}, false},  // a later month number never fires
       {"03-01-2027", {"11-20-2026", "02-28-2027"}, true},   // ...but another row may
-      {"12-24-2026", {"12-01-2025"}, false},               // the year is not compared
+      {"12-24-2026", {"12-01-2025"}, false},                // the year is not compared
       {"02-01-2027", {}, false},
       // A date that is not a date (blank, letters, no month 1-12) never fires,
       // where taking it as month 0 would wipe every row.
@@ -68,7 +68,8 @@ TEST(MonthlyTest, ComparesMonthNumbersOnly) {
   for (const auto& c : cases) {
     std::vector<PlayerRecord> rows;
     for (const char* d : c.dates) rows.push_back({"P", "1", d});
-    EXPECT_EQ(MonthDue(TableOf(rows, kOpen, kOpen), c.today), c.due) << c.today << " " << ::testing::PrintToString(rows);
+    EXPECT_EQ(MonthDue(TableOf(rows, kOpen, kOpen), c.today), c.due)
+        << c.today << " " << ::testing::PrintToString(rows);
   }
 }
 
@@ -129,9 +130,8 @@ TEST(MonthlyReset, ReachesTheFileOnceWithoutWipingTheNewMonth) {
 TEST(MonthlyReset, FirstCallOfTheMonthSavesTheResetTable) {
   TestCall t;
   t.machine.clock.start = CivilTime{2027, 1, 2, 12, 0, 0};
-  t.machine.files.files["SPELSTAK.PLY"] =
-      PlayersFileText(TableOf({{"Al", " 7000", "12-30-2026"}, {"Jane Doe", "100", "12-29-2026"},
-                               {"Cy", "50", "01-01-2027"}}, kOpen, kOpen));
+  t.machine.files.files["SPELSTAK.PLY"] = PlayersFileText(TableOf(
+      {{"Al", " 7000", "12-30-2026"}, {"Jane Doe", "100", "12-29-2026"}, {"Cy", "50", "01-01-2027"}}, kOpen, kOpen));
   t.CallerTypes("\r");
   ASSERT_FALSE(t.Run([](Call& call) {
     LoadPlayersAtStartUp(call);

@@ -22,10 +22,10 @@ TEST(Cp437, GlyphsAndTheWayBack) {
   const struct {
     unsigned char byte;
     char32_t glyph;
-  } kCases[] = {{'A', U'A'},       {1, U'\u263A'},   {7, U'\u2022'},   {13, U'\u266A'}, {27, U'\u2190'},
-                {29, U'\u2194'},   {127, U'\u2302'}, {128, U'\u00C7'}, {176, U'\u2591'}, {186, U'\u2551'},
-                {196, U'\u2500'},  {201, U'\u2554'}, {205, U'\u2550'}, {219, U'\u2588'}, {225, U'\u00DF'},
-                {254, U'\u25A0'},  {255, U'\u00A0'}, {0, U' '}};
+  } kCases[] = {{'A', U'A'},      {1, U'\u263A'},   {7, U'\u2022'},   {13, U'\u266A'},  {27, U'\u2190'},
+                {29, U'\u2194'},  {127, U'\u2302'}, {128, U'\u00C7'}, {176, U'\u2591'}, {186, U'\u2551'},
+                {196, U'\u2500'}, {201, U'\u2554'}, {205, U'\u2550'}, {219, U'\u2588'}, {225, U'\u00DF'},
+                {254, U'\u25A0'}, {255, U'\u00A0'}, {0, U' '}};
   for (const auto& c : kCases) EXPECT_EQ(Cp437ToUnicode(c.byte), c.glyph) << int(c.byte);
   // Every byte but 0 has its own glyph, so each maps back to itself.
   for (int b = 1; b < 256; ++b) EXPECT_EQ(UnicodeToCp437(Cp437ToUnicode(static_cast<unsigned char>(b))), b);
@@ -56,10 +56,10 @@ TEST(KeyDecoder, CursesKeysToDoorKeys) {
       {false, 27, "\x1b"},
       {false, 'q', "q"},
       {false, ' ', " "},
-      {false, 0, ""},          // a lone NUL would read as half an extended key
-      {false, 0x00E9, "\x82"}, // é typed in UTF-8 is its PC byte
+      {false, 0, ""},           // a lone NUL would read as half an extended key
+      {false, 0x00E9, "\x82"},  // é typed in UTF-8 is its PC byte
       {false, 0x2551, "\xBA"},
-      {false, 0x263A, ""},     // glyphs of control bytes are not typed as controls
+      {false, 0x263A, ""},  // glyphs of control bytes are not typed as controls
       {false, 0x20AC, ""},
   };
   for (const auto& c : kCases)

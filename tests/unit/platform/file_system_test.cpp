@@ -11,9 +11,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
 #include <filesystem>
 #include <fstream>
-#include <gtest/gtest.h>
 
 #include "support/fakes.h"
 #include "unit/platform/temp_dir.h"
@@ -344,8 +344,12 @@ TEST(PosixFileSystem, StaleTemporariesOfDeadProcessesAreRemoved) {
            "SPELSTAK.PLY.tmp" + live, "SPELSTAK.PLY.tmpx", "SPELSTAK.PLY.tmp" + dead + ".bak"})
     std::ofstream(dir / name) << "x";
   ASSERT_TRUE(fs->ReplaceAtomically(dir / "SPELSTAK.PLY", "players").ok());
-  std::vector<std::string> kept{"SPELSTAK.DAY", "SPELSTAK.DAY.tmp" + dead, "SPELSTAK.PLY",
-                                "SPELSTAK.PLY.tmp" + dead + ".bak", "SPELSTAK.PLY.tmp" + live, "SPELSTAK.PLY.tmpx"};
+  std::vector<std::string> kept{"SPELSTAK.DAY",
+                                "SPELSTAK.DAY.tmp" + dead,
+                                "SPELSTAK.PLY",
+                                "SPELSTAK.PLY.tmp" + dead + ".bak",
+                                "SPELSTAK.PLY.tmp" + live,
+                                "SPELSTAK.PLY.tmpx"};
   std::sort(kept.begin(), kept.end());
   EXPECT_EQ(Entries(dir.path()), kept);
   ASSERT_TRUE(fs->Append(dir / "SPELSTAK.DAY", "Jane Doe\r\n").ok());

@@ -49,7 +49,9 @@ struct Pty {
     }
     return got;
   }
-  void Write(const std::string& bytes) { ASSERT_EQ(::write(master, bytes.data(), bytes.size()), (ssize_t)bytes.size()); }
+  void Write(const std::string& bytes) {
+    ASSERT_EQ(::write(master, bytes.data(), bytes.size()), (ssize_t)bytes.size());
+  }
 };
 
 // What the caller typed, waiting until `n` bytes are waiting at the door.
@@ -136,7 +138,7 @@ TEST(PosixSerialPort, FarSideClosingIsALostCarrierNotAnError) {
   pty.CloseMaster();
   EXPECT_FALSE(port->CarrierPresent());
   EXPECT_TRUE(port->Write("still talking\r\n").ok());  // dropped
-  EXPECT_EQ(port->PollFd(), -1);                        // nothing to wait on any more
+  EXPECT_EQ(port->PollFd(), -1);                       // nothing to wait on any more
   EXPECT_FALSE(port->CarrierPresent());
 }
 

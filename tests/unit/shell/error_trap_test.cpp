@@ -36,15 +36,15 @@ TEST(ErrorTrap, KnownAndOtherNumbers) {
     EXPECT_EQ(t.closedStatus, 1);
     // Every error is reported at line 0.
     std::string n = std::to_string(c.error.number), loc = "0";
-    EXPECT_EQ(t.Sent(), "Please notify SYSOP of Program failure in Spellstake\r\n\r"
-                        "Error  " + n + " in line  " + loc + "\r\n\r" + c.extra + kClosing);
+    EXPECT_EQ(t.Sent(),
+              "Please notify SYSOP of Program failure in Spellstake\r\n\r"
+              "Error  " +
+                  n + " in line  " + loc + "\r\n\r" + c.extra + kClosing);
     const std::string detail = c.error.detail.empty() ? "" : "  " + c.error.detail + "\r\n";
     EXPECT_EQ(t.machine.files.files["SPELSTAK.ERR"],
-              "earlier line\r\nSpellstake ERROR " + n + " at line " + loc +
-                  " on 12-24-2026 at 12:00:00\r\n" + detail);
+              "earlier line\r\nSpellstake ERROR " + n + " at line " + loc + " on 12-24-2026 at 12:00:00\r\n" + detail);
     EXPECT_EQ(t.call.sysopNote, c.error.detail);
-    for (int row = 1; row <= 25; ++row)
-      EXPECT_EQ(t.call.screen.RowText(row).find("cannot"), std::string::npos) << row;
+    for (int row = 1; row <= 25; ++row) EXPECT_EQ(t.call.screen.RowText(row).find("cannot"), std::string::npos) << row;
     EXPECT_FALSE(t.call.trap.armed);
     EXPECT_FALSE(t.machine.serial.open);
   }
@@ -55,10 +55,11 @@ TEST(ErrorTrap, NineDeviceErrorsRetriedTheTenthEnds) {
   for (int attempt = 1; attempt <= 9; ++attempt) {
     t.machine.serial.failWrites = 1;
     ASSERT_FALSE(t.Run([](Call& call) { ShowRed(call, "X"); }));
-    EXPECT_EQ(t.Sent(), "Please notify SYSOP of Program failure in Spellstake\r\n\r"
-                        "Error  57 in line  0\r\n\r"
-                        "Device Error Correction Attempt # " + std::to_string(attempt) +
-                            "\r\n\rX");
+    EXPECT_EQ(t.Sent(),
+              "Please notify SYSOP of Program failure in Spellstake\r\n\r"
+              "Error  57 in line  0\r\n\r"
+              "Device Error Correction Attempt # " +
+                  std::to_string(attempt) + "\r\n\rX");
   }
   // The retried text still shows locally in its own colour after the trap's lines.
   const ScreenModel& screen = t.call.screen;
@@ -71,7 +72,8 @@ TEST(ErrorTrap, NineDeviceErrorsRetriedTheTenthEnds) {
   EXPECT_EQ(t.Sent(), std::string("Please notify SYSOP of Program failure in Spellstake\r\n\r"
                                   "Error  57 in line  0\r\n\r"
                                   "Device Error Correction Attempt # 10\r\n\r"
-                                  "I/O Error In Comm Port \r\n\r") + kClosing);
+                                  "I/O Error In Comm Port \r\n\r") +
+                          kClosing);
   EXPECT_EQ(t.machine.files.files["SPELSTAK.ERR"],
             "Spellstake ERROR 57 at line 0 on 12-24-2026 at 12:00:00\r\n  cannot write: Input/output error\r\n");
 }
@@ -87,9 +89,10 @@ TEST(ErrorTrap, AGatheredScreenThatFailsIsRetriedAfterTheTrapsLines) {
     ShowGreen(call, "Y");
     FlushToCaller(call);
   }));
-  EXPECT_EQ(t.Sent(), "Please notify SYSOP of Program failure in Spellstake\r\n\r"
-                      "Error  57 in line  0\r\n\r"
-                      "Device Error Correction Attempt # 1\r\n\rXY");
+  EXPECT_EQ(t.Sent(),
+            "Please notify SYSOP of Program failure in Spellstake\r\n\r"
+            "Error  57 in line  0\r\n\r"
+            "Device Error Correction Attempt # 1\r\n\rXY");
   // The trap's own lines failing too: the end, at once and silently.
   TestCall failing;
   failing.machine.serial.gathers = true;

@@ -19,8 +19,8 @@ TEST(Welcome, FillsThePageAroundThePause) {
   t.CallerTypes("\r");
   EXPECT_FALSE(t.Run(ShowWelcome));
   std::string blankLine = std::string(39, ' ') + kLine;
-  std::string expected = "\n\n\n" + kLine + kLine + kLine + kLine + std::string(29, ' ') +
-                         "Welcome to Spellstake" + kLine + std::string(35, ' ') + "Ver. 3.0" + kLine;
+  std::string expected = "\n\n\n" + kLine + kLine + kLine + kLine + std::string(29, ' ') + "Welcome to Spellstake" +
+                         kLine + std::string(35, ' ') + "Ver. 3.0" + kLine;
   for (int i = 0; i < 17; ++i) expected += blankLine;
   expected += kPause + kLine + blankLine;  // one more line after the pause
   EXPECT_EQ(Escaped(t.Sent()), Escaped(expected));
@@ -31,7 +31,8 @@ TEST(MainMenu, ChoicesTrimmedAndUpperCased) {
     std::string typed;
     int menus;  // times the menu is drawn before the call ends
   } cases[] = {
-      {"q\r", 1}, {"  Q  \r", 1}, {"\rq\r", 2}, {"quit\rq\r", 2}, {"x\r s \r\rq\r", 3},  // the standings end with a pause
+      {"q\r", 1},       {"  Q  \r", 1},       {"\rq\r", 2},
+      {"quit\rq\r", 2}, {"x\r s \r\rq\r", 3},  // the standings end with a pause
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(Escaped(c.typed));
@@ -46,9 +47,7 @@ TEST(MainMenu, LayoutOfTheMenu) {
   TestCall t;
   t.CallerTypes("q\rn\r");
   EXPECT_TRUE(t.Run(RunMainMenu));
-  auto centred = [](const std::string& text) {
-    return std::string((79 - text.size()) / 2, ' ') + text;
-  };
+  auto centred = [](const std::string& text) { return std::string((79 - text.size()) / 2, ' ') + text; };
   std::string menu = "\n\n\n" + kLine + kLine + kLine + kLine;
   for (const char* text : {"**********************", "Spellstake", "**********************"})
     menu += centred(text) + kLine;
@@ -63,9 +62,8 @@ TEST(MainMenu, LayoutOfTheMenu) {
   ansi.CallerTypes("q\rn\r");
   ansi.Run(RunMainMenu);
   sent = ansi.Sent();
-  for (const char* coloured : {"\x1b[1;31;40m***", "\x1b[1;34;40m***", "\x1b[1;37;40mSpellstake",
-                               "\x1b[1;32;40m<I>", "\x1b[1;36;40m<S>", "\x1b[1;35;40m<B>",
-                               "\x1b[1;31;40m<Q>", "\x1b[1;33;40mWhat"})
+  for (const char* coloured : {"\x1b[1;31;40m***", "\x1b[1;34;40m***", "\x1b[1;37;40mSpellstake", "\x1b[1;32;40m<I>",
+                               "\x1b[1;36;40m<S>", "\x1b[1;35;40m<B>", "\x1b[1;31;40m<Q>", "\x1b[1;33;40mWhat"})
     EXPECT_NE(sent.find(coloured), std::string::npos) << Escaped(coloured);
 }
 
@@ -89,9 +87,9 @@ TEST(Instructions, PagesPromptsAndClosingPause) {
     int lastShown;
     bool pause;
   } cases[] = {
-      {0, "", 0, 0, false},     // empty file: no prompt, no pause
-      {5, "\r", 0, 5, true},    // a partial first page
-      {20, "\r\r", 1, 20, true},  // prompt after line 20, Enter, pause on the empty page
+      {0, "", 0, 0, false},        // empty file: no prompt, no pause
+      {5, "\r", 0, 5, true},       // a partial first page
+      {20, "\r\r", 1, 20, true},   // prompt after line 20, Enter, pause on the empty page
       {45, "e\r\r", 1, 20, true},  // "e" stops like "E"
       {44, "\r\r", 2, 44, false},  // a later page of exactly two lines: no pause
       {43, "\r\r\r", 2, 43, true},
@@ -170,8 +168,10 @@ TEST(ReleaseBanner, HangUpCutsTheWaitShort) {
     double start = t.machine.clock.now;
     t.machine.clock.onWait = [&](FakeClock& clock) {
       if (clock.waits > 1) return;
-      if (remote) t.machine.serial.carrier = false;
-      else t.machine.console.hangup = true;
+      if (remote)
+        t.machine.serial.carrier = false;
+      else
+        t.machine.console.hangup = true;
       clock.now -= 4;  // the hang-up wakes the 5-second wait after one second
     };
     EXPECT_FALSE(t.Run(ShowReleaseBanner));  // left to the carrier check of the menu's first line

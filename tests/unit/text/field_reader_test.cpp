@@ -39,7 +39,7 @@ TEST(FieldReader, FieldTable) {
       {"\"\",x", {"", "x"}},
       {"mid\"quote,x", {"mid\"quote", "x"}},
       {"one\r\n\r\ntwo", {"one", "two"}},  // blank lines are skipped
-      {"WORD,\r\n", {"WORD"}},              // short line
+      {"WORD,\r\n", {"WORD"}},             // short line
       // An editor's byte-order mark in front, a DOS end-of-file mark behind.
       {"\xEF\xBB\xBF 2 \r\nA,B\r\n", {"2 ", "A", "B"}},
       {"A,B\r\n\x1A", {"A", "B"}},

@@ -37,7 +37,13 @@ TEST(FieldText, WrittenFieldsReadBackAndNeverShiftTheNextField) {
       {" .5", false, " .5", ".5"},
       {" 12 apples", false, "\" 12 apples\"", " 12 apples"},
       // A Ctrl-Z would end the text; a byte-order mark in front be passed over.
-      {"a\x1A" "b", false, "\"a\x1A" "b\"", "a\x1A" "b"},
+      {"a\x1A"
+       "b",
+       false,
+       "\"a\x1A"
+       "b\"",
+       "a\x1A"
+       "b"},
       {"\xEF\xBB\xBFX", true, "\"\xEF\xBB\xBFX\"", "\xEF\xBB\xBFX", true},
       {"\xEF\xBB\xBFX", false, "\xEF\xBB\xBFX", "\xEF\xBB\xBFX"},
   };

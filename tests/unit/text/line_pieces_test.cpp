@@ -13,7 +13,7 @@ namespace {
 struct Read {
   std::vector<std::string> lines;
   size_t longestPiece = 0;
-  int parts = 0;             // parts read so far
+  int parts = 0;              // parts read so far
   int partsAtFirstPiece = 0;  // parts read when the first piece came out
 };
 
@@ -40,8 +40,20 @@ Read ReadInParts(const std::string& text, size_t partSize, size_t limit) {
 }
 
 TEST(LinePieces, SameLinesAsTheWholeTextFromPartsOfAnySize) {
-  const std::string texts[] = {"",        "\r\n",       "a\r\nb\r\n", "a\nb",  "a\rb\r", "a\r\r\nb", "a\n\nb\n",
-                               "a\r\nb\x1a" "c\r\n", "\x1a" "a\r\n", "abc\r", "abcdefgh\r\nij", "abcd\r\x1a"};
+  const std::string texts[] = {"",
+                               "\r\n",
+                               "a\r\nb\r\n",
+                               "a\nb",
+                               "a\rb\r",
+                               "a\r\r\nb",
+                               "a\n\nb\n",
+                               "a\r\nb\x1a"
+                               "c\r\n",
+                               "\x1a"
+                               "a\r\n",
+                               "abc\r",
+                               "abcdefgh\r\nij",
+                               "abcd\r\x1a"};
   for (const std::string& text : texts) {
     for (size_t part = 1; part <= 4; ++part) {
       for (size_t limit : {3u, 100u}) {

@@ -21,8 +21,12 @@ TEST(TextLines, EveryLineEndAndTheEndOfFileMark) {
       {"a\rb\r", {"a", "b"}},
       {"a\r\r\nb", {"a", "", "b"}},
       {"a\n\nb\n", {"a", "", "b"}},
-      {"a\r\nb\x1a" "c\r\n", {"a", "b"}},
-      {"\x1a" "a\r\n", {}},
+      {"a\r\nb\x1a"
+       "c\r\n",
+       {"a", "b"}},
+      {"\x1a"
+       "a\r\n",
+       {}},
   };
   for (const auto& c : cases) EXPECT_EQ(TextLines(c.text), c.lines) << c.text;
 }
