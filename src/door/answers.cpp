@@ -1,6 +1,6 @@
-// Asking the caller and pacing the screen: ReadAnswer's polling loop with
-// its idle limits, type-ahead and editing; EndLine's line checks and page
-// count; PagePause.
+// Asking the caller and pacing the screen: ReadAnswer's loop with its idle
+// limits, type-ahead and editing; the one wait for a key (the chat's too);
+// EndLine's line checks and page count; PagePause.
 #include "door/answers.h"
 
 #include <algorithm>
@@ -38,41 +38,35 @@ double SecondsToNextDeadline(DoorCall& call) {
   return std::max(0.0, next - call.platform.clock.Now()) + kPastDeadline;
 }
 
-// Sleeps until a key arrives on the console or the caller's line, the far
-// side hangs up, a hang-up signal comes, or the next deadline is due: one
-// poll(), so a door waiting for an answer wakes only when it has work.
-void WaitForKey(DoorCall& call) {
-  FlushToCaller(call);
-  call.platform.console.Render(call.screen);
-  std::vector<int> fds{call.platform.console.PollFd()};
+// The wait of an answer with nothing to do: until a key or the next
+// deadline, and on a line whose lost carrier only shows when asked, no
+// longer than the carrier check's pace.
+void WaitForAnswerKey(DoorCall& call) {
   double wait = SecondsToNextDeadline(call);
-  if (CallerLineOpen(call)) {
-    fds.push_back(call.platform.serial.PollFd());
-    if (call.platform.serial.CarrierNeedsAsking()) wait = std::min(wait, kCarrierAskSeconds);
-  }
-  call.platform.clock.Wait(fds, wait);
+  if (CallerLineOpen(call) && call.platform.serial.CarrierNeedsAsking()) wait = std::min(wait, kCarrierAskSeconds);
+  WaitForKey(call, wait);
 }
 
 [[noreturn]] void IdleTimeOut(DoorCall& call) {
   ShowWhiteLine(call, "");
   ShowWhiteLine(call, std::string("You have not input anything in ") + kIdleLimit + " minutes!!");
   ShowWhiteLine(call, "You are now being returned to the BBS.");
-  AbortCall(call, EndReason::kIdleTimeOut);
+  AbortCall(call);
 }
 
 void FinishAnswer(DoorCall& call) {
   AnswerState& a = call.answers;
   ShowWhiteLine(call, "");
   a.idleWarningShown = false;
-  size_t semi = a.answerText.find(';');
+  size_t semi = a.typed.find(';');
   if (semi != std::string::npos) {
-    a.typeAhead += a.answerText.substr(semi + 1);
-    a.answerText.resize(semi);
+    a.typeAhead += a.typed.substr(semi + 1);
+    a.typed.resize(semi);
     for (char& c : a.typeAhead)
       if (c == ';') c = '\r';
     a.typeAhead += '\r';
   }
-  a.answerText = Trim(a.answerText);
+  a.typed = Trim(a.typed);
 }
 
 // One of the checks the layer above installed, when it did.
@@ -82,21 +76,29 @@ void Check(const std::function<void()>& hook) {
 
 }  // namespace
 
-void AbortCall(DoorCall& call, EndReason reason) {
+void AbortCall(DoorCall& call) {
   call.cs.callEnding = true;
-  throw CallEnds{reason};
+  throw CallEnds{};
 }
 
-void ReadAnswer(DoorCall& call, std::string_view prompt) {
+void WaitForKey(DoorCall& call, double seconds) {
+  FlushToCaller(call);
+  call.platform.console.Render(call.screen);
+  std::vector<int> fds{call.platform.console.PollFd()};
+  if (CallerLineOpen(call)) fds.push_back(call.platform.serial.PollFd());
+  call.platform.clock.Wait(fds, seconds);
+}
+
+std::string ReadAnswer(DoorCall& call, std::string_view prompt) {
   CallState& cs = call.cs;
   AnswerState& a = call.answers;
   Clock& clock = call.platform.clock;
-  if (cs.callEnding) return;
+  if (cs.callEnding) return a.typed;
 
   Check(call.hooks.showMinutesTag);
   ShowWhite(call, std::string(prompt) + " ");
   a.promptShownAgain = prompt;
-  a.answerText.clear();
+  a.typed.clear();
   cs.lineCount = 0;
   double now = clock.Now();
   a.idleDeadline = now + kIdleSeconds;
@@ -124,23 +126,23 @@ void ReadAnswer(DoorCall& call, std::string_view prompt) {
     if (key.empty()) key = ReadCallerByte(call);
 
     if (key.empty()) {
-      WaitForKey(call);
+      WaitForAnswerKey(call);
       continue;
     }
     if (key == "\r") {
       FinishAnswer(call);
-      return;
+      return a.typed;
     }
     if (key == "\b" || key == "\a") {
-      if (!a.answerText.empty()) {
-        a.answerText.pop_back();
+      if (!a.typed.empty()) {
+        a.typed.pop_back();
         EraseLastChar(call);
       }
     } else if (key.size() == 1 && static_cast<unsigned char>(key[0]) >= 32) {
       ShowWhite(call, key);
       a.promptShownAgain.clear();
-      if (a.answerText.size() < kMaxAnswer) {
-        a.answerText += key;
+      if (a.typed.size() < kMaxAnswer) {
+        a.typed += key;
         Check(call.hooks.checkCarrier);
       }
     }
@@ -160,15 +162,16 @@ void EndLine(DoorCall& call, std::string_view text) {
   if (++cs.lineCount == 23) PagePause(call);
 }
 
-void PagePause(DoorCall& call) {
+std::string PagePause(DoorCall& call) {
   CallState& cs = call.cs;
   if (cs.callEnding) {
     cs.lineCount = 0;
-    return;
+    return call.answers.typed;
   }
   ShowPressEnter(call);
-  ReadAnswer(call);
+  std::string answer = ReadAnswer(call);
   cs.lineCount = 0;
+  return answer;
 }
 
 }  // namespace spelstak

@@ -1,7 +1,6 @@
 #include "door/chat.h"
 
-#include <vector>
-
+#include "door/answers.h"
 #include "door/caller_line.h"
 #include "door/hot_keys.h"
 #include "door/output.h"
@@ -12,6 +11,9 @@ namespace {
 
 constexpr char kEsc = 27;
 constexpr int kWrapColumn = 72;
+// The chat has no deadline: the call's clock stands still and nothing is
+// checked until the sysop ends it. A day is as long as a wait can be asked.
+constexpr double kNoDeadline = 24 * 60 * 60;
 
 // The caller's side of one pass: every character waiting, up to a line end
 // or a backspace. Returns whether anything was read.
@@ -59,14 +61,10 @@ void RunChat(DoorCall& call, std::string key) {
       // A sysop whose terminal has gone can never press ESC, and a door told
       // to stop (SIGHUP/SIGTERM) must not stay in the chat: it ends as on ESC.
       if (call.platform.console.HangupRequested()) break;
-      // Nothing from either side: wait for the next byte instead of spinning.
-      // The descriptors are asked for each time: a line that has hung up
-      // gives none, so it cannot wake the wait over and over.
-      if (!took) {
-        FlushToCaller(call);
-        call.platform.console.Render(screen);
-        call.platform.clock.Wait({call.platform.console.PollFd(), call.platform.serial.PollFd()}, 0.05);
-      }
+      // Nothing from either side: sleep until a key or a hang-up. The line's
+      // descriptor is asked for each time: a line that has hung up gives
+      // none, so it cannot wake the wait over and over.
+      if (!took) WaitForKey(call, kNoDeadline);
       continue;
     }
     if (key[0] == kEsc) break;

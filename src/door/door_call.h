@@ -18,9 +18,14 @@
 
 namespace spelstak {
 
-// The answer routines' state.
+// The answer routines' state, theirs alone: a screen gets its answer as the
+// value ReadAnswer returns.
 struct AnswerState {
-  std::string answerText;
+  // What is typed for the pending answer; between answers, the last answer
+  // given. Shared by nested answers: a chat's continue pause inside an answer
+  // starts it afresh, so what was typed before the chat is lost. A call that
+  // is ending gets it back from every answer asked.
+  std::string typed;
   std::string typeAhead;  // queued keystrokes, taken before real keys
   bool idleWarningShown = false;
   // The pending answer's idle limits (clock seconds). Shared by nested answers:

@@ -38,16 +38,9 @@ struct DoorError {
   std::string detail = {};
 };
 
-enum class EndReason {
-  kIdleTimeOut,
-  kTimeLimit,
-  kCarrierLost,
-  kLocalHangUp,
-};
-
-struct CallEnds {
-  EndReason reason;
-};
+// Whatever the cause, a forced end is finished the same way (FinishCall): the
+// cause has shown its lines and written its log line before the throw.
+struct CallEnds {};
 
 struct DoorClosed {
   int exitStatus = 0;

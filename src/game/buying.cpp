@@ -8,6 +8,7 @@
 #include "game/money.h"
 #include "game/word_draw.h"
 #include "game/word_list.h"
+#include "ledger/player_money.h"
 #include "text/number_text.h"
 #include "text/numeric_value.h"
 
@@ -85,8 +86,7 @@ float AskHowManyWords(GameCall& call) {
   const GameDay& day = call.game.gameDay;
   for (;;) {
     ShowBuyingScreen(call);
-    ReadAnswer(call);
-    const float n = static_cast<float>(NumericValue(call.answers.answerText));
+    const float n = static_cast<float>(NumericValue(ReadAnswer(call)));
     // A part of a word (2.5) cannot be dealt: refused like a number out of range.
     if (n >= 1 && n <= day.maxBuy && n == std::floor(n)) return n;
     ShowRed(call, "Sorry You must pick a number between");
@@ -125,7 +125,7 @@ void BuyWords(GameCall& call) {
 
   float total = static_cast<float>(static_cast<double>(n) * day.wordCost);
   day.bankroll = static_cast<float>(static_cast<double>(day.bankroll) - total);
-  call.ledger.CurrentPlayer.money = NumberText(day.bankroll);
+  SetMoneyFromBankroll(call, day.bankroll);
   ShowPurchase(call, n, total);
 
   day.wordsBought = n;

@@ -10,25 +10,26 @@
 namespace spelstak {
 
 void PlayGameDay(GameCall& call, GameStep step) {
+  NextStep next{step, false};
   for (;;) {
-    switch (step) {
-      case GameStep::kNextWord: step = NextWord(call); break;
-      case GameStep::kIntroduce: step = IntroduceWord(call); break;
+    switch (next.step) {
+      case GameStep::kNextWord: next = {NextWord(call), false}; break;
+      case GameStep::kIntroduce: next = {IntroduceWord(call), false}; break;
       case GameStep::kStatus:
         // Two different letters left (a word that starts with two): the
         // status screen would stop before the menu, so the solve is forced.
         if (call.game.wordInPlay.differentLeft == 2) {
-          step = GameStep::kForcedSolve;
+          next = {GameStep::kForcedSolve, false};
         } else {
           ShowWordStatus(call);
-          step = TurnMenu(call);
+          next = TurnMenu(call);
         }
         break;
-      case GameStep::kSolve: step = SolveWord(call); break;
-      case GameStep::kForcedSolve: step = ForcedSolve(call); break;
-      case GameStep::kEndOfWord: step = EndOfWord(call); break;
-      case GameStep::kDayResult: step = DayResult(call); break;
-      case GameStep::kOfferNewWord: step = OfferNewWord(call); break;
+      case GameStep::kSolve: next = SolveWord(call); break;
+      case GameStep::kForcedSolve: next = {ForcedSolve(call), false}; break;
+      case GameStep::kEndOfWord: next = EndOfWord(call, next.answeredQ); break;
+      case GameStep::kDayResult: next = {DayResult(call, next.answeredQ), false}; break;
+      case GameStep::kOfferNewWord: next = {OfferNewWord(call), false}; break;
       case GameStep::kFinish: FinishCall(call);
     }
   }

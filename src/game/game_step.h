@@ -18,4 +18,14 @@ enum class GameStep {
   kFinish,        // FinishCall
 };
 
+// A step with what the day's result decides on: whether the caller's latest
+// answer on the way to it was "Q" (the turn menu's quit; also a "q" to a
+// question after the last word's solve), which finishes the call without the
+// offer to add a word. It travels with the steps, not in the answer routines,
+// so a chat's continue pause on the way cannot change it.
+struct NextStep {
+  GameStep step;
+  bool answeredQ;
+};
+
 }  // namespace spelstak

@@ -8,6 +8,7 @@
 #include "game/new_word_check.h"
 #include "game/word_draw.h"
 #include "game/word_list.h"
+#include "ledger/player_money.h"
 #include "text/number_text.h"
 #include "text/text_util.h"
 
@@ -39,20 +40,17 @@ bool WantsToAddAWord(GameCall& call) {
   EndLine(call);
   EndLine(call);
   ShowCyan(call, "Would you like to add a word to the game? (y/N) ");
-  ReadAnswer(call);
-  return UpperCase(call.answers.answerText) == "Y";
+  return UpperCase(ReadAnswer(call)) == "Y";
 }
 
 // After "A" on the rules screen: the word typed, confirmed and checked. False
 // (back to the rules screen) when the caller says no or the word is refused.
 bool EnterNewWord(GameCall& call, std::string* newWord) {
-  ReadAnswer(call, "Enter your new word here ----=> ");
-  *newWord = UpperCase(call.answers.answerText);
+  *newWord = UpperCase(ReadAnswer(call, "Enter your new word here ----=> "));
   ShowMagenta(call, "Have you spelled this word -=> ");
   ShowYellow(call, *newWord);
   ShowMagenta(call, " <=- correctly? (y/n) ");
-  ReadAnswer(call);
-  const std::string confirm = UpperCase(call.answers.answerText);
+  const std::string confirm = UpperCase(ReadAnswer(call));
   if (confirm == "N") return false;
   if (confirm != "Y") {
     ShowYellow(call, "Please respond with a Y or N !!");
@@ -80,8 +78,7 @@ bool ChooseNewWord(GameCall& call, std::string* newWord, float* penalty) {
     *penalty = PenaltyFor(call.game.gameDay.bankroll);
     ShowRules(call, *penalty);
     ShowGreen(call, "The choice is yours -=> ");
-    ReadAnswer(call);
-    const std::string choice = UpperCase(call.answers.answerText);
+    const std::string choice = UpperCase(ReadAnswer(call));
     if (choice == "Q") return false;
     if (choice == "A" && EnterNewWord(call, newWord)) return true;
   }
@@ -96,7 +93,7 @@ void PenalizeDuplicate(GameCall& call, float penalty) {
   ShowMagenta(call, " For getting here too late!");
   EndLine(call);
   day.bankroll = static_cast<float>(static_cast<double>(day.bankroll) - penalty);
-  call.ledger.CurrentPlayer.money = NumberText(day.bankroll);
+  SetMoneyFromBankroll(call, day.bankroll);
   PagePause(call);
 }
 
@@ -114,7 +111,7 @@ void CreditNewWord(GameCall& call, const std::string& newWord) {
   EndLine(call, "You get $" + NumberText(credit) + " for that word!!");
   ShowGreen(call, "You leave the game today with ");
   day.bankroll = static_cast<float>(std::floor(static_cast<double>(credit) + day.bankroll));
-  call.ledger.CurrentPlayer.money = NumberText(day.bankroll);
+  SetMoneyFromBankroll(call, day.bankroll);
   ShowYellow(call, "$" + NumberText(day.bankroll));
   EndLine(call);
   PagePause(call);

@@ -5,6 +5,7 @@
 #include "door/answers.h"
 #include "door/output.h"
 #include "game/money.h"
+#include "ledger/player_money.h"
 #include "text/number_text.h"
 #include "text/numeric_value.h"
 
@@ -20,7 +21,7 @@ GameStep IntroduceWord(GameCall& call) {
   for (;;) {
     if (day.bankroll < 0) {
       day.bankroll = 0;
-      call.ledger.CurrentPlayer.money = "0";
+      SetMoneyFromBankroll(call, day.bankroll, MoneyForm::kBareZero);
     }
     ClearScreen(call);
     for (int i = 0; i < 4; ++i) EndLine(call);
@@ -50,8 +51,7 @@ GameStep IntroduceWord(GameCall& call) {
     EndLine(call);
     ShowRed(call, "How much would like to place on a SIDE bet ?");
     ShowYellow(call, " <0 - 5000> ");
-    ReadAnswer(call);
-    const float bet = static_cast<float>(std::floor(NumericValue(call.answers.answerText)));
+    const float bet = static_cast<float>(std::floor(NumericValue(ReadAnswer(call))));
     if (bet > day.bankroll) {
       const std::string message = "You don't have that kind of money to BET!!!";
       PadToCenter(call, message);

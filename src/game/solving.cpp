@@ -5,6 +5,7 @@
 #include "game/money.h"
 #include "game/turns.h"
 #include "game/word_list.h"
+#include "ledger/player_money.h"
 #include "text/number_text.h"
 #include "text/numeric_value.h"
 #include "text/text_util.h"
@@ -34,9 +35,12 @@ void Win(GameCall& call) {
   ShowYellow(call, "$" + NumberText(day.bankroll));
 }
 
-bool AnsweredYes(const GameCall& call) { return UpperCase(call.answers.answerText) == "Y"; }
+bool IsYes(const std::string& answer) { return UpperCase(answer) == "Y"; }
+bool IsQ(const std::string& answer) { return UpperCase(answer) == "Q"; }
 
-void Miss(GameCall& call) {
+// The miss, its loss and the paid look at the word; returns whether the
+// caller's latest answer here was "Q".
+bool Miss(GameCall& call) {
   GameDay& day = call.game.gameDay;
   const WordInPlay& w = call.game.wordInPlay;
   EndLine(call);
@@ -49,25 +53,24 @@ void Miss(GameCall& call) {
   const float seeCost = SeeCostFor(day.bankroll);
   if (seeCost < 1) {
     EndLine(call, "Too Bad You don't have enough left to see the word!!");
-    PagePause(call);
-    return;
+    return IsQ(PagePause(call));
   }
   ShowCyan(call, "Would you like to see the word you missed (y/N) ?");
-  ReadAnswer(call);
-  if (!AnsweredYes(call)) return;
+  const std::string first = ReadAnswer(call);
+  if (!IsYes(first)) return IsQ(first);
   ShowMagenta(call, "To see the word will cost you ");
   ShowRed(call, "$" + NumberText(seeCost));
   EndLine(call);
   ShowYellow(call, "Do you STILL want to see the word (y/N) ?");
-  ReadAnswer(call);
-  if (!AnsweredYes(call)) return;
+  const std::string still = ReadAnswer(call);
+  if (!IsYes(still)) return IsQ(still);
   ShowGreen(call, "OK Then... The word That you MISSED was ------=> ");
   ShowYellow(call, w.word);
   EndLine(call);
   AdjustWordScore(call, w.word, -1);
   day.bankroll = static_cast<float>(static_cast<double>(day.bankroll) - seeCost);
-  call.ledger.CurrentPlayer.money = NumberText(day.bankroll);
-  PagePause(call);
+  SetMoneyFromBankroll(call, day.bankroll);
+  return IsQ(PagePause(call));
 }
 
 }  // namespace
@@ -78,7 +81,7 @@ GameStep ForcedSolve(GameCall& call) {
   return GameStep::kSolve;
 }
 
-GameStep SolveWord(GameCall& call) {
+NextStep SolveWord(GameCall& call) {
   GameDay& day = call.game.gameDay;
   WordInPlay& w = call.game.wordInPlay;
   if (!w.solvePromptShown) {
@@ -89,26 +92,23 @@ GameStep SolveWord(GameCall& call) {
   ShowRed(call, w.mask);
   EndLine(call);
   ShowWithBells(call, Colour::kYellow, "What is this word ? ---------=> ");
-  ReadAnswer(call);
-  const std::string guess = UpperCase(call.answers.answerText);
-  if (guess.empty() && w.differentLeft > 2) return GameStep::kStatus;
+  const std::string guess = UpperCase(ReadAnswer(call));
+  if (guess.empty() && w.differentLeft > 2) return {GameStep::kStatus, false};
   if (guess.size() != w.word.size()) {
     EndLine(call, (guess.size() > w.word.size() ? "Thats Too MANY letters " : "Thats not enough letters ") +
                       call.ledger.FirstName);
     PagePause(call);
-    return GameStep::kForcedSolve;
+    return {GameStep::kForcedSolve, false};
   }
-  if (guess == w.word)
-    Win(call);
-  else
-    Miss(call);
-  return GameStep::kEndOfWord;
+  if (guess != w.word) return {GameStep::kEndOfWord, Miss(call)};
+  Win(call);
+  return {GameStep::kEndOfWord, guess == "Q"};  // the guess is the latest answer
 }
 
-GameStep EndOfWord(GameCall& call) {
+NextStep EndOfWord(GameCall& call, bool answeredQ) {
   const GameDay& day = call.game.gameDay;
   for (;;) {
-    call.ledger.CurrentPlayer.money = NumberText(day.bankroll);
+    SetMoneyFromBankroll(call, day.bankroll);
     EndLine(call);
     if (day.bankroll < 0) {
       ShowRed(call, "Looks like you went BANKRUPT on that one!!");
@@ -118,18 +118,17 @@ GameStep EndOfWord(GameCall& call) {
       else
         ShowYellow(call, "Well you still have some words left");
       EndLine(call);
-      PagePause(call);
+      answeredQ = IsQ(PagePause(call));
     }
-    if (day.wordsLeft == 0) return GameStep::kDayResult;
+    if (day.wordsLeft == 0) return {GameStep::kDayResult, answeredQ};
     ShowGreen(call, "Do another [Y/n] ? ");
-    ReadAnswer(call);
-    const std::string answer = UpperCase(call.answers.answerText);
-    if (!answer.empty() && answer[0] == 'N') return GameStep::kDayResult;
-    if (!answer.empty() && answer[0] == 'Y') return GameStep::kNextWord;
+    const std::string answer = UpperCase(ReadAnswer(call));
+    if (!answer.empty() && answer[0] == 'N') return {GameStep::kDayResult, false};
+    if (!answer.empty() && answer[0] == 'Y') return {GameStep::kNextWord, false};
   }
 }
 
-GameStep DayResult(GameCall& call) {
+GameStep DayResult(GameCall& call, bool answeredQ) {
   const std::string& firstName = call.ledger.FirstName;
   ClearScreen(call);
   for (int i = 0; i < 4; ++i) EndLine(call);
@@ -151,7 +150,7 @@ GameStep DayResult(GameCall& call) {
   }
   EndLine(call);
   EndLine(call);
-  if (UpperCase(call.answers.answerText) == "Q") return GameStep::kFinish;
+  if (answeredQ) return GameStep::kFinish;
   return GameStep::kOfferNewWord;
 }
 

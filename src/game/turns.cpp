@@ -6,6 +6,7 @@
 #include "door/output.h"
 #include "game/buying.h"
 #include "game/money.h"
+#include "ledger/player_money.h"
 #include "text/number_text.h"
 #include "text/numeric_value.h"
 #include "text/text_util.h"
@@ -62,7 +63,7 @@ void ShowWordStatus(GameCall& call) {
   EndLine(call);
 }
 
-GameStep TurnMenu(GameCall& call) {
+NextStep TurnMenu(GameCall& call) {
   const GameDay& day = call.game.gameDay;
   ComputePrices(call);
   ShowWhite(call, "Your Choices Are :");
@@ -92,17 +93,16 @@ GameStep TurnMenu(GameCall& call) {
   ShowRed(call, ">uit game");
   EndLine(call);
   ShowBlue(call, "Well what will you do? ");
-  ReadAnswer(call);
-  const std::string choice = UpperCase(call.answers.answerText);
+  const std::string choice = UpperCase(ReadAnswer(call));
   // The word in play is dropped on a quit: no solve, no side bet settled.
-  if (choice == "Q") return GameStep::kDayResult;
-  if (choice == "B") return BetOnNextLetter(call);
-  if (choice == "G") return GuessLetter(call);
-  if (choice == "S") return GameStep::kSolve;
+  if (choice == "Q") return {GameStep::kDayResult, true};
+  if (choice == "B") return {BetOnNextLetter(call), false};
+  if (choice == "G") return {GuessLetter(call), false};
+  if (choice == "S") return {GameStep::kSolve, false};
   EndLine(call);
   EndLine(call, "Thats not a proper choice");
   PagePause(call);
-  return GameStep::kStatus;
+  return {GameStep::kStatus, false};
 }
 
 GameStep BetOnNextLetter(GameCall& call) {
@@ -114,8 +114,7 @@ GameStep BetOnNextLetter(GameCall& call) {
   float minBet = std::floor(day.letterCost);
   if (minBet > kLargestLetterBet) minBet = kLargestLetterBet;
   ShowYellow(call, "(" + NumberText(minBet) + " to 5000) -=> ");
-  ReadAnswer(call);
-  const float amount = static_cast<float>(NumericValue(call.answers.answerText));
+  const float amount = static_cast<float>(NumericValue(ReadAnswer(call)));
   if (amount > day.bankroll) {
     ShowWhite(call, "Sorry " + call.ledger.FirstName + ", You don't have that much to bet!!");
     EndLine(call);
@@ -133,8 +132,7 @@ GameStep GuessLetter(GameCall& call) {
   WordInPlay& w = call.game.wordInPlay;
   char letter = 0;
   for (;;) {
-    ReadAnswer(call, "Enter Your letter -=> ");
-    const std::string answer = UpperCase(call.answers.answerText);
+    const std::string answer = UpperCase(ReadAnswer(call, "Enter Your letter -=> "));
     if (answer.empty()) continue;
     if (answer.size() > 1) {
       ShowRed(call, "Please enter ONLY ONE letter with NO SPACES!!");
@@ -171,7 +169,7 @@ GameStep GuessLetter(GameCall& call) {
     hit = true;
   }
   // The money text takes the guess but not the bet settled below.
-  call.ledger.CurrentPlayer.money = NumberText(std::floor(day.bankroll));
+  SetMoneyFromBankroll(call, std::floor(day.bankroll));
   if (hit) {
     w.differentLeft -= 1;
     if (w.betActive) day.bankroll = static_cast<float>(static_cast<double>(day.bankroll) + 2.0 * w.nextLetterBet);

@@ -13,8 +13,8 @@ namespace spelstak {
 void ShowWordStatus(GameCall& call);
 
 // Shows the menu (prices from the current bankroll) and runs the choice;
-// returns the step that follows it.
-GameStep TurnMenu(GameCall& call);
+// returns the step that follows it (the quit: the day's result, answered "Q").
+NextStep TurnMenu(GameCall& call);
 
 // The bet prompt; an accepted bet goes straight on to the letter guess.
 GameStep BetOnNextLetter(GameCall& call);

@@ -17,8 +17,7 @@ void FinishCall(LedgerCall& call) {
   EndLine(call);
   SavePlayer(call);  // nothing until PlayerLookup has filled CurrentPlayer
   ShowYellow(call, "Would you like to see the FINAL scores (Y/n) ?");
-  ReadAnswer(call);
-  if (UpperCase(call.answers.answerText) != "N") {
+  if (UpperCase(ReadAnswer(call)) != "N") {
     ClearScreen(call);
     ShowStandings(call);
   }

@@ -64,9 +64,8 @@ void RunMainMenu(Call& call) {
     CentredLine(call, Colour::kRed, "<Q>uit To BBS   ");
     EmptyLines(call, 1);
     ShowCentred(call, Colour::kYellow, "What will it be?");
-    ReadAnswer(call);
+    const std::string choice = UpperCase(Trim(ReadAnswer(call)));
 
-    std::string choice = UpperCase(Trim(call.answers.answerText));
     if (choice == "Q") FinishCall(call);
     if (choice == "B") BeginGame(call);
     if (choice == "S") {
@@ -103,8 +102,7 @@ void ShowInstructions(Call& call) {
       ShowYellow(call, " to continue... or");
       ShowWhite(call, " E");
       ShowYellow(call, " to end.");
-      ReadAnswer(call);
-      if (UpperCase(call.answers.answerText) == "E") break;
+      if (UpperCase(ReadAnswer(call)) == "E") break;
       ClearScreen(call);
     }
   }

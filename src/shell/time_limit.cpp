@@ -13,7 +13,7 @@ void CheckTimeLimit(Call& call) {
   if (!(call.platform.clock.Now() > call.cs.endTime)) return;
   ShowWhiteLine(call, "");
   ShowWhiteOnRed(call, ">< You have exceeded your time limit ><");
-  AbortCall(call, EndReason::kTimeLimit);
+  AbortCall(call);
 }
 
 void ShowMinutesTag(Call& call) {
@@ -34,13 +34,13 @@ void CheckCarrier(Call& call) {
   // A local call told to stop (the sysop's window closed, a kill) ends like
   // one whose time is up: finished at once, the record saved, nothing logged.
   if (!CallerLineOpen(call)) {
-    if (call.platform.console.HangupRequested()) AbortCall(call, EndReason::kLocalHangUp);
+    if (call.platform.console.HangupRequested()) AbortCall(call);
     return;
   }
   if (call.platform.serial.CarrierPresent()) return;
   HandleCarrierLoss(call, call.files.baseName);
   call.trap.armed = false;
-  AbortCall(call, EndReason::kCarrierLost);
+  AbortCall(call);
 }
 
 }  // namespace spelstak

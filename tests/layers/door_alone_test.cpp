@@ -30,10 +30,9 @@ struct RemoteDoorCall {
 TEST(DoorAlone, AnswersAndPagesWithoutHooks) {
   RemoteDoorCall d;
   d.machine.serial.CallerTypes("yes;no\r");
-  ReadAnswer(d.call, "Ready?");
-  EXPECT_EQ(d.call.answers.answerText, "yes");
+  EXPECT_EQ(ReadAnswer(d.call, "Ready?"), "yes");
   for (int i = 0; i < 23; ++i) EndLine(d.call);  // the 23rd brings the pause, answered from the queue
-  EXPECT_EQ(d.call.answers.answerText, "no");
+  EXPECT_EQ(d.call.answers.typeAhead, "");
   EXPECT_EQ(d.call.cs.lineCount, 0);
   EXPECT_NE(d.machine.serial.TakeSent().find("Press [Enter] to continue... no\r\n\r"), std::string::npos);
 }
@@ -53,16 +52,16 @@ TEST(DoorAlone, HooksRunAtTheirPointsAndAForcedEndUnwinds) {
   // that takes the key, carrier again once the key is kept, and so on.
   seen.clear();
   d.machine.serial.CallerTypes("a\r");
-  ReadAnswer(d.call);
+  EXPECT_EQ(ReadAnswer(d.call), "a");
   EXPECT_EQ(seen, (std::vector<std::string>{"tag@0", "time", "carrier", "carrier", "time", "carrier"}));
 
   // A check that ends the call unwinds out of the answer; nothing in the door finishes it.
-  d.call.hooks.checkCarrier = [&] { AbortCall(d.call, EndReason::kCarrierLost); };
+  d.call.hooks.checkCarrier = [&] { AbortCall(d.call); };
   d.machine.serial.CallerTypes("b\r");
-  EXPECT_THROW(ReadAnswer(d.call), CallEnds);
+  EXPECT_THROW((void)ReadAnswer(d.call), CallEnds);
   EXPECT_TRUE(d.call.cs.callEnding);
   d.machine.serial.TakeSent();
-  ReadAnswer(d.call);  // ending mode: returns at once
+  EXPECT_EQ(ReadAnswer(d.call), "");  // ending mode: at once, with what the ended answer had (nothing)
   EndLine(d.call);
   EXPECT_EQ(d.machine.serial.TakeSent(), "");
 }

@@ -11,6 +11,7 @@
 
 #include "door/door_error.h"
 #include "game/buying.h"
+#include "platform/console.h"
 #include "support/raised.h"
 #include "support/test_call.h"
 
@@ -278,6 +279,36 @@ TEST(GameDay, EndsOfTheDay) {
     EXPECT_EQ(Has(sent, "Now is your chance to add a word of your own"), c.offer);
     EXPECT_SENT(sent, "Would you like to see the FINAL scores");
   }
+}
+
+// The turn menu's quit finishes the call after the day's result, without the
+// offer to add a word. A chat the sysop opens on that screen (F7 at one of
+// its lines) asks an answer of its own at its continue pause; the call must
+// still finish exactly as it does without the chat.
+TEST(GameDay, ChatOnTheDaysResultChangesNoDecision) {
+  const std::string chat =
+      "\r\n\r<Chat Mode Engaged>\r\n\r\r\n\r\r\n\r<Chat Mode Ended>\r\n\rPress [Enter] to continue... \r\n\r";
+  std::string sent[2];
+  for (bool withChat : {false, true}) {
+    SCOPED_TRACE(withChat ? "chat" : "no chat");
+    Game g(" 1 \r\n0,CRANE,Sysop\r\n");
+    FakeMachine& m = g.t.machine;
+    bool opened = false;
+    m.serial.onWrite = [&](FakeSerial& serial) {
+      if (!withChat || opened || !Has(serial.sent, "You Lost ")) return;
+      opened = true;
+      m.console.Key(kKeyF7);     // taken at the end of the "You Lost" line
+      m.console.Type("\x1b\r");  // the sysop's ESC, then Enter at the chat's pause
+    };
+    m.clock.onWait = [&](FakeClock&) { g.t.CallerTypes("N\r"); };  // whatever is asked next
+    sent[withChat] = g.Play({"1", "", "0", "Q"});
+  }
+  EXPECT_SENT(sent[0], "You Lost $ 104\r\n\r");
+  EXPECT_NOT_SENT(sent[0], "Now is your chance");
+  EXPECT_SENT(sent[0], "Would you like to see the FINAL scores (Y/n) ? N\r\n\r");
+  const size_t at = sent[1].find(chat);
+  ASSERT_NE(at, std::string::npos) << Escaped(sent[1]);
+  EXPECT_EQ(Escaped(sent[1].erase(at, chat.size())), Escaped(sent[0]));
 }
 
 TEST(GameDay, BuyingScreenRefusals) {

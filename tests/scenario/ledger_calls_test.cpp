@@ -89,7 +89,7 @@ TEST(LedgerCalls, ForcedEndBeforeTheLookupLeavesTheCallersRow) {
 TEST(FinishCall, RunsThroughWithoutWaitingWhenTheCallIsEnding) {
   TestCall t;
   t.call.cs.callEnding = true;
-  t.call.answers.answerText = "whatever was answered last";
+  t.call.answers.typed = "whatever was answered last";
   t.machine.files.files["SPELSTAK.PLY"] = PlayersFileText(TableOf({{"Jane Doe", "100", "12-01-2026"}}));
   t.call.ledger.CurrentPlayer = {"Jane Doe", " 4321", "12-24-2026"};
   t.call.ledger.playerFound = true;

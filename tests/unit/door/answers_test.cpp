@@ -34,8 +34,9 @@ TEST(ReadAnswer, EditsEchoesAndTrims) {
   for (const auto& c : cases) {
     TestCall t;
     t.CallerTypes(c.typed);
-    ASSERT_FALSE(t.Run([](Call& call) { ReadAnswer(call); })) << c.what;
-    EXPECT_EQ(t.call.answers.answerText, c.answer) << c.what;
+    std::string answer;
+    ASSERT_FALSE(t.Run([&](Call& call) { answer = ReadAnswer(call); })) << c.what;
+    EXPECT_EQ(answer, c.answer) << c.what;
     EXPECT_EQ(Escaped(t.Sent()), c.sent) << c.what;
   }
 }
@@ -43,7 +44,7 @@ TEST(ReadAnswer, EditsEchoesAndTrims) {
 TEST(ReadAnswer, PromptInWhiteAndAnsiEcho) {
   TestCall t({.ansi = true});
   t.CallerTypes("\r");
-  t.Run([](Call& call) { ReadAnswer(call, "Name?"); });
+  t.Run([](Call& call) { (void)ReadAnswer(call, "Name?"); });
   EXPECT_EQ(Escaped(t.Sent()), "\\e[1;37;40mName? \\e[1;37;40m\\e[1;37;40m\\r\\n\\r\\e[1;37;40m");
 }
 
@@ -52,10 +53,7 @@ TEST(ReadAnswer, TypeAheadFeedsTheNextPrompts) {
   t.CallerTypes("a;b;c\r");
   std::string answers;
   t.Run([&](Call& call) {
-    for (int i = 0; i < 3; ++i) {
-      ReadAnswer(call);
-      answers += call.answers.answerText + "|";
-    }
+    for (int i = 0; i < 3; ++i) answers += ReadAnswer(call) + "|";
   });
   EXPECT_EQ(answers, "a|b|c|");
   EXPECT_EQ(Escaped(t.Sent()), " a;b;c\\r\\n\\r b\\r\\n\\r c\\r\\n\\r");
@@ -65,8 +63,9 @@ TEST(ReadAnswer, TypeAheadFeedsTheNextPrompts) {
 TEST(ReadAnswer, KeepsOnly253CharactersButEchoesAll) {
   TestCall t;
   t.CallerTypes(std::string(260, 'x') + "\r");
-  t.Run([](Call& call) { ReadAnswer(call); });
-  EXPECT_EQ(t.call.answers.answerText, std::string(253, 'x'));
+  std::string answer;
+  t.Run([&](Call& call) { answer = ReadAnswer(call); });
+  EXPECT_EQ(answer, std::string(253, 'x'));
   EXPECT_EQ(t.Sent(), " " + std::string(260, 'x') + "\r\n\r");
 }
 
@@ -74,16 +73,17 @@ TEST(ReadAnswer, LocalKeyboardComesBeforeTheCaller) {
   TestCall t;
   t.machine.console.Type("s\r");
   t.CallerTypes("c\r");
-  t.Run([](Call& call) { ReadAnswer(call); });
-  EXPECT_EQ(t.call.answers.answerText, "s");
+  std::string answer;
+  t.Run([&](Call& call) { answer = ReadAnswer(call); });
+  EXPECT_EQ(answer, "s");
   EXPECT_EQ(t.machine.serial.toDoor, "c\r");
 
   TestCall local({.remote = false});
   local.machine.console.Type("hi");
   local.machine.console.Key(std::string("\0\x3b", 2));  // F1: ignored
   local.machine.console.Type("\r");
-  local.Run([](Call& call) { ReadAnswer(call); });
-  EXPECT_EQ(local.call.answers.answerText, "hi");
+  local.Run([&](Call& call) { answer = ReadAnswer(call); });
+  EXPECT_EQ(answer, "hi");
   EXPECT_EQ(local.Sent(), "");
   EXPECT_EQ(local.call.screen.RowTrimmed(1), " hi");
 }
@@ -95,7 +95,7 @@ TEST(ReadAnswer, IdleWarningThenTimeOut) {
   t.machine.clock.onWait = [&](FakeClock& c) {
     if (warnedAt < 0 && t.machine.serial.sent.find("2 minutes!!") != std::string::npos) warnedAt = c.now - start;
   };
-  ASSERT_TRUE(t.Run([](Call& call) { ReadAnswer(call, "Bet?"); }));
+  ASSERT_TRUE(t.Run([](Call& call) { (void)ReadAnswer(call, "Bet?"); }));
   EXPECT_GT(warnedAt, 120);
   EXPECT_LT(warnedAt, 120.5);
   double endedAt = t.machine.clock.now - start;
@@ -122,7 +122,7 @@ TEST(ReadAnswer, IdleWarningThenTimeOut) {
   dcd.machine.clock.onWait = [&](FakeClock& c) {
     if (c.now - start > 30) dcd.machine.serial.carrier = false;
   };
-  ASSERT_TRUE(dcd.Run([](Call& call) { ReadAnswer(call); }));
+  ASSERT_TRUE(dcd.Run([](Call& call) { (void)ReadAnswer(call); }));
   EXPECT_LT(dcd.machine.clock.now - start, 31.5);
   EXPECT_GE(dcd.machine.clock.waits, 30);
 }
@@ -134,7 +134,7 @@ TEST(ReadAnswer, TypingDoesNotPostponeTheIdleLimitsAndWarnsOnce) {
   t.machine.clock.onWait = [&](FakeClock& c) {
     if (!c.wakeAt.empty() && c.now == c.wakeAt.front()) t.CallerTypes("k");  // a key every 5 s
   };
-  ASSERT_TRUE(t.Run([](Call& call) { ReadAnswer(call); }));
+  ASSERT_TRUE(t.Run([](Call& call) { (void)ReadAnswer(call); }));
   EXPECT_LT(t.machine.clock.now - start, 180.5);
   std::string sent = t.Sent();
   size_t first = sent.find("2 minutes!!");
@@ -164,9 +164,10 @@ TEST(ReadAnswer, ChatDuringAnAnswerRestartsItFromTheChatsPause) {
       t.CallerTypes("c\r");
     }
   };
-  ASSERT_FALSE(t.Run([](Call& call) { ReadAnswer(call); }));
-  EXPECT_EQ(t.call.answers.answerText, "c");  // "ab", typed before the chat, is lost
-  EXPECT_GT(warnedAt, 220);                   // 120 s after the chat's pause, not after the prompt
+  std::string answer;
+  ASSERT_FALSE(t.Run([&](Call& call) { answer = ReadAnswer(call); }));
+  EXPECT_EQ(answer, "c");    // "ab", typed before the chat, is lost
+  EXPECT_GT(warnedAt, 220);  // 120 s after the chat's pause, not after the prompt
   EXPECT_LT(warnedAt, 221);
 }
 
@@ -184,7 +185,7 @@ TEST(ReadAnswer, WarningRepeatsThePromptOnlyIfNothingWasAskedOrEchoedSince) {
         t.machine.console.Type("\x1b\r");
       }
     };
-    ASSERT_TRUE(t.Run([](Call& call) { ReadAnswer(call, "Bet?"); }));
+    ASSERT_TRUE(t.Run([](Call& call) { (void)ReadAnswer(call, "Bet?"); }));
     const std::string afterWarning = "or you will be returned to the BBS!!\r\n\r";
     std::string sent = t.Sent();
     size_t at = sent.find(afterWarning);
@@ -197,30 +198,29 @@ TEST(EndLine, TwentyThirdLinePausesAndTakesAQueuedAnswer) {
   TestCall t;
   t.CallerTypes("x;y\r");
   t.Run([](Call& call) {
-    ReadAnswer(call);
+    EXPECT_EQ(ReadAnswer(call), "x");
     for (int i = 0; i < 22; ++i) EndLine(call);
   });
   EXPECT_EQ(t.call.cs.lineCount, 22);
   t.Sent();
   t.Run([](Call& call) { EndLine(call, "last"); });
   EXPECT_EQ(t.call.cs.lineCount, 0);
-  EXPECT_EQ(t.call.answers.answerText, "y");
+  EXPECT_EQ(t.call.answers.typeAhead, "");  // "y" went to the pause
   EXPECT_EQ(Escaped(t.Sent()), "last\\r\\n\\rPress [Enter] to continue... y\\r\\n\\r");
 }
 
 TEST(Answers, CallEndingReturnsAtOnce) {
   TestCall t;
-  t.call.answers.answerText = "kept";
+  t.call.answers.typed = "kept";  // the last answer given
   t.call.cs.callEnding = true;
   t.call.cs.lineCount = 7;
   t.CallerTypes("new\r");
   t.Run([](Call& call) {
-    ReadAnswer(call, "prompt");
+    EXPECT_EQ(ReadAnswer(call, "prompt"), "kept");
     EndLine(call, "pending");
     EXPECT_EQ(call.cs.lineCount, 7);
-    PagePause(call);
+    EXPECT_EQ(PagePause(call), "kept");
   });
-  EXPECT_EQ(t.call.answers.answerText, "kept");
   EXPECT_EQ(t.call.cs.lineCount, 0);
   EXPECT_EQ(t.Sent(), "");
   EXPECT_EQ(t.machine.serial.toDoor, "new\r");

@@ -82,6 +82,21 @@ TEST(Chat, ClockStandsStillAndThePauseFollows) {
       << Escaped(sent);
 }
 
+TEST(Chat, SleepsUntilTheNextKey) {
+  TestCall t;
+  const double start = t.machine.clock.now;
+  t.machine.clock.wakeAt = {start + 300, start + 600};  // the keys below end the door's sleep then
+  t.machine.clock.onWait = [&](FakeClock& c) {
+    if (c.now == start + 300) t.CallerTypes("x");
+    if (c.now == start + 600) t.machine.console.Type(kEsc);
+  };
+  t.Run([](Call& c) { RunChat(c, ""); });
+  // One sleep until each key and one in which it is taken: no polling in short passes.
+  EXPECT_EQ(t.machine.clock.waits, 4);
+  EXPECT_EQ(t.machine.clock.now, start + 600);
+  EXPECT_NE(t.Sent().find("x" + kLine + "<Chat Mode Ended>"), std::string::npos);
+}
+
 TEST(Chat, EndsWhenTheSysopCanNoLongerEndIt) {
   TestCall t;
   int waits = 0;

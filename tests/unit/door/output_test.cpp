@@ -40,7 +40,7 @@ TEST(Output, GatheredUntilTheDoorWaits) {
     ShowRed(call, "Red");
     ShowWhiteLine(call, "");
     ShowGreen(call, "Green");
-    ReadAnswer(call, "Well?");
+    (void)ReadAnswer(call, "Well?");
   });
   ASSERT_EQ(sentAtWait.size(), 2u);
   EXPECT_EQ(flushesAtWait, (std::vector<int>{1, 2}));

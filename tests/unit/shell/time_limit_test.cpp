@@ -54,7 +54,7 @@ TEST(Carrier, LossAtAPromptLogsAndSendsNothingMore) {
     t.machine.files.files["SPELSTAK.BAD"] = "Old Caller Dropped Carrier on 01-30-2027 at 10:00:00\r\n";
     EXPECT_FALSE(t.Run(CheckCarrier));  // carrier present: nothing happens
     t.machine.serial.carrier = false;
-    t.call.answers.answerText = "N";  // the final scores stay off the screen
+    t.call.answers.typed = "N";  // the final scores stay off the screen
     int writes = t.machine.serial.writes;
 
     EXPECT_TRUE(t.Run(CheckCarrier));
