@@ -12,6 +12,7 @@
 #include "door/hot_keys.h"
 #include "door/output.h"
 #include "door/status_line.h"
+#include "platform/keys.h"
 #include "text/text_util.h"
 
 namespace spelstak {
@@ -127,11 +128,11 @@ void ReadAnswer(DoorCall& call, std::string_view prompt) {
       WaitForKey(call);
       continue;
     }
-    if (key == "\r") {
+    if (key == kKeyEnter) {
       FinishAnswer(call);
       return;
     }
-    if (key == "\b" || key == "\a") {
+    if (key == kKeyBackspace || key == kKeyBell) {
       if (!a.answerText.empty()) {
         a.answerText.pop_back();
         EraseLastChar(call);

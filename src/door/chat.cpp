@@ -5,12 +5,12 @@
 #include "door/caller_line.h"
 #include "door/hot_keys.h"
 #include "door/output.h"
+#include "platform/keys.h"
 
 namespace spelstak {
 
 namespace {
 
-constexpr char kEsc = 27;
 constexpr int kWrapColumn = 72;
 
 // The caller's side of one pass: every character waiting, up to a line end
@@ -21,14 +21,14 @@ bool TakeCallerText(DoorCall& call) {
     std::string key = ReadCallerByte(call);
     if (key.empty()) return took;
     took = true;
-    if (key[0] == kEsc) return took;  // the caller cannot end the chat
-    if (call.screen.CursorCol() > kWrapColumn && key == " ") key = "\r";
-    if (key == "\r") {
+    if (key == kKeyEsc) return took;  // the caller cannot end the chat
+    if (call.screen.CursorCol() > kWrapColumn && key == " ") key = kKeyEnter;
+    if (key == kKeyEnter) {
       ShowWhiteLine(call, "");
       Show(call, Colour::kCyan, key, "\n\r");
       return took;
     }
-    if (key == "\b") {
+    if (key == kKeyBackspace) {
       EraseLastChar(call);
       return took;
     }
@@ -52,7 +52,7 @@ void RunChat(DoorCall& call, std::string key) {
   WriteLocal(call, "to exit.");
   ShowWhiteLine(call, "");
 
-  while (key != std::string(1, kEsc)) {
+  while (key != kKeyEsc) {
     bool took = TakeCallerText(call);
     key = NextChatKey(call);
     if (key.empty()) {
@@ -69,14 +69,14 @@ void RunChat(DoorCall& call, std::string key) {
       }
       continue;
     }
-    if (key[0] == kEsc) break;
-    if (screen.CursorCol() > kWrapColumn && key == " ") key = "\r";
+    if (key == kKeyEsc) break;
+    if (screen.CursorCol() > kWrapColumn && key == " ") key = kKeyEnter;
     std::string_view callerEnd;
-    if (key == "\r") {
+    if (key == kKeyEnter) {
       ShowWhiteLine(call, "");
       callerEnd = "\n\r";
     }
-    if (key == "\b") {
+    if (key == kKeyBackspace) {
       EraseLastChar(call);
       key.clear();
     }
@@ -89,7 +89,7 @@ void RunChat(DoorCall& call, std::string key) {
 }
 
 void ShowSysopRecall(DoorCall& call) {
-  const std::string& bbsName = call.cs.callTable.bbsName();
+  const std::string& bbsName = call.cs.settings.bbsName;
   ShowWhiteLine(call, "");
   ShowWhiteLine(call, "");
   int n = (37 - static_cast<int>(bbsName.size())) / 2;
