@@ -155,7 +155,6 @@ CallSettings ParseCallSettings(const CallTable& t) {
   s.colourBulletin = FileName{t.colourBulletin(), t.colourBulletinAsWritten};
   s.plainBulletin = FileName{t.plainBulletin(), t.plainBulletinAsWritten};
   s.bbsType = t.bbsType();
-  s.bbsName = t.bbsName();
   s.dailyLimit = DailyLimitOf(t.dailyLimit());
   s.userName = t.userName();
   s.baudText = t.baudRate();

@@ -78,13 +78,15 @@ struct DailyLimit {
 
 // The call's settings as the door uses them, filled once at start-up from
 // the table (ParseCallSettings) after the configuration and the drop file
-// (or the local defaults) are read and the minutes reconciled.
+// (or the local defaults) are read and the minutes reconciled. The BBS name
+// is not among them: it is only ever shown as written, and the closing lines
+// show it also when the start-up fails before the settings are read (the
+// table's cell, as far as the configuration file was read).
 struct CallSettings {
   FileName dropFile;        // configuration line 6
   FileName colourBulletin;  // line 8; "NONE": none is written
   FileName plainBulletin;   // line 9; "NONE": none is written
   std::string bbsType;      // line 2, "DOS" on a local call
-  std::string bbsName;      // line 3, "DOS" on a local call: shown to the caller
   DailyLimit dailyLimit;
 
   std::string userName;       // drop line 2, or the sysop's names on a local call

@@ -8,7 +8,7 @@ namespace spelstak {
 
 void HandleCarrierLoss(DoorCall& call, const std::string& baseName) {
   CallState& cs = call.cs;
-  const std::string& bbsName = cs.settings.bbsName;
+  const std::string& bbsName = cs.callTable.bbsName();
   cs.lineClosed = true;  // nothing more goes to or comes from the caller's line
   ClearScreen(call);
   WriteLocal(call, "\r\r\r\r");

@@ -89,7 +89,7 @@ void RunChat(DoorCall& call, std::string key) {
 }
 
 void ShowSysopRecall(DoorCall& call) {
-  const std::string& bbsName = call.cs.settings.bbsName;
+  const std::string& bbsName = call.cs.callTable.bbsName();
   ShowWhiteLine(call, "");
   ShowWhiteLine(call, "");
   int n = (37 - static_cast<int>(bbsName.size())) / 2;

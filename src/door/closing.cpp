@@ -10,7 +10,7 @@ void ShowClosing(DoorCall& call, const std::string& title) {
   ShowCyan(call, " DOOR . . .");
   ShowWhiteLine(call, "");
   ShowMagenta(call, "Returning to ");
-  ShowRed(call, call.cs.settings.bbsName + ".");
+  ShowRed(call, call.cs.callTable.bbsName() + ".");
   ShowWhiteLine(call, "");
   ShowGreen(call, "Please wait for the BBS to reload . . .");
   ShowWhiteLine(call, "");

@@ -119,7 +119,6 @@ TEST(OpenCall, LocalDefaults) {
   EXPECT_EQ(settings.userName, "John Smith");
   EXPECT_TRUE(settings.localSpeed);
   EXPECT_EQ(settings.securityLevel, "Sysop");
-  EXPECT_EQ(settings.bbsName, "DOS");
   EXPECT_EQ(settings.bbsType, "DOS");
   EXPECT_FALSE(settings.ansi);
   EXPECT_TRUE(s.call.cs.localMode);
