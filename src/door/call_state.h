@@ -90,11 +90,11 @@ struct CallSettings {
   DailyLimit dailyLimit;
 
   std::string userName;       // drop line 2, or the sysop's names on a local call
-  std::string baudText;       // drop line 5, the speed as the status row shows it
+  std::string baudText;       // drop line 5 as written ("0" is shown as Local)
   double baud = 0;            // its numeric value; 0: no speed (a local call)
   bool localSpeed = false;    // the speed is "0": a call at the board's console
   int comPort = 0;            // drop line 6 as a port number from 1 to 255; 0: not one
-  double minutes = 0;         // the minutes allowed (drop line 7 once reconciled)
+  double minutes = 0;         // the minutes allowed (drop line 7 once reconciled; 999 locally)
   bool ansi = false;          // drop line 10 is "TRUE": the caller has ANSI colour
   std::string securityLevel;  // drop line 11
 };
