@@ -12,6 +12,7 @@
 #include "door/hot_keys.h"
 #include "door/output.h"
 #include "door/status_line.h"
+#include "platform/keys.h"
 #include "text/text_util.h"
 
 namespace spelstak {
@@ -129,11 +130,11 @@ std::string ReadAnswer(DoorCall& call, std::string_view prompt) {
       WaitForAnswerKey(call);
       continue;
     }
-    if (key == "\r") {
+    if (key == kKeyEnter) {
       FinishAnswer(call);
       return a.typed;
     }
-    if (key == "\b" || key == "\a") {
+    if (key == kKeyBackspace || key == kKeyBell) {
       if (!a.typed.empty()) {
         a.typed.pop_back();
         EraseLastChar(call);

@@ -1,6 +1,6 @@
 // The call settings: the door configuration file and its normalisation, the
-// drop file or the local defaults, the BBS type check, the serial port, and
-// the moment the caller's time runs out.
+// drop file or the local defaults, the BBS type check, the typed settings
+// read from them, the serial port, and the moment the caller's time runs out.
 #include "door/call_settings.h"
 
 #include "door/data_files.h"
@@ -46,16 +46,19 @@ int SerialOpenErrorNumber(const Status& s) {
   }
 }
 
+// The configuration and drop files by the names the table holds (before the settings are read).
+FileName ConfigFileIn(const CallTable& t) { return FileName{t.configFileName(), t.configFileAsWritten}; }
+FileName DropFileIn(const CallTable& t) { return FileName{t.dropFilePath(), t.dropFileAsWritten}; }
+
 void OpenSerialPort(DoorCall& call) {
-  CallTable& t = call.cs.callTable;
+  const CallSettings& settings = call.cs.settings;
   std::string device;
-  if (!SerialDeviceFor(t.comPort(), call.cs.serialDevices, &device)) {
-    throw DoorError{kErrBadFileName, "cannot open COM port \"" + t.comPort() + "\" of " +
-                                         NameToOpen(call, call.cs.dropFileAsWritten, t.dropFilePath()) +
-                                         ": not a port number from 1 to 255"};
+  if (!SerialDeviceFor(settings.comPort, call.cs.serialDevices, &device)) {
+    throw DoorError{kErrBadFileName, "cannot open COM port \"" + call.cs.callTable.comPort() + "\" of " +
+                                         NameToOpen(call, settings.dropFile) + ": not a port number from 1 to 255"};
   }
   // Past any real line speed is as unknown a speed as 0: the line keeps its own.
-  long baud = ClampedWhole(NumericValue(t.baudRate()), 0, kFastestLine);
+  long baud = ClampedWhole(settings.baud, 0, kFastestLine);
   for (;;) {
     Status s = call.platform.serial.Open(device, baud);
     if (s.ok()) break;
@@ -66,14 +69,13 @@ void OpenSerialPort(DoorCall& call) {
 
 }  // namespace
 
-std::string NameToOpen(DoorCall& call, const std::string& asWritten, const std::string& stored) {
-  return call.platform.fs.ResolveName(asWritten.empty() ? stored : asWritten);
+std::string NameToOpen(DoorCall& call, const FileName& name) {
+  return call.platform.fs.ResolveName(name.asWritten.empty() ? name.stored : name.asWritten);
 }
 
 void ReadDoorConfig(DoorCall& call) {
-  CallState& cs = call.cs;
-  CallTable& t = cs.callTable;
-  const std::string configFile = NameToOpen(call, cs.configFileAsWritten, t.configFileName());
+  CallTable& t = call.cs.callTable;
+  const std::string configFile = NameToOpen(call, ConfigFileIn(t));
   std::string text = ReadDataFile(call, configFile);
   int row = 1;
   for (const std::string& line : TextLines(text)) {
@@ -88,9 +90,9 @@ void ReadDoorConfig(DoorCall& call) {
   c[2] = UpperCase(c[2]);
   c[4] = NameCase(c[4], configFile, 4);
   c[5] = NameCase(c[5], configFile, 5);
-  cs.dropFileAsWritten = Trim(c[6]);
-  cs.colourBulletinAsWritten = Trim(c[8]);
-  cs.plainBulletinAsWritten = Trim(c[9]);
+  t.dropFileAsWritten = Trim(c[6]);
+  t.colourBulletinAsWritten = Trim(c[8]);
+  t.plainBulletinAsWritten = Trim(c[9]);
   for (int i = 6; i <= 10; ++i) c[i] = UpperCase(Trim(c[i]));
 }
 
@@ -106,16 +108,15 @@ void OpenCall(DoorCall& call) {
     t.bbsType() = "DOS";
   } else {
     ReadDropFile(call);
-    if (t.baudRate() == "0") cs.localMode = true;
-    cs.ansiMode = t.ansiFlag() == "TRUE";
   }
+  cs.settings = ParseCallSettings(t);
+  if (cs.settings.localSpeed) cs.localMode = true;  // a call at the board's console runs locally
   if (!cs.localMode) OpenSerialPort(call);
 }
 
 void ReadDropFile(DoorCall& call) {
-  CallState& cs = call.cs;
-  CallTable& t = cs.callTable;
-  std::string text = ReadDataFile(call, NameToOpen(call, cs.dropFileAsWritten, t.dropFilePath()));
+  CallTable& t = call.cs.callTable;
+  std::string text = ReadDataFile(call, NameToOpen(call, DropFileIn(t)));
   int row = 1;
   for (const std::string& line : TextLines(text)) {
     if (row > kLastRow) break;
@@ -138,27 +139,50 @@ void CheckBbsType(DoorCall& call) {
   WriteLocal(call, "You have selected " + t.bbsType() + " as your BBS type in " + t.configFileName() + "\r");
   WriteLocal(call, "This door does not presently support " + t.bbsType() + "\r");
   WriteLocal(call, "Program will now terminate!\r");
-  call.sysopNote = "cannot use BBS type \"" + t.bbsType() + "\" of " +
-                   NameToOpen(call, call.cs.configFileAsWritten, t.configFileName()) +
+  call.sysopNote = "cannot use BBS type \"" + t.bbsType() + "\" of " + NameToOpen(call, ConfigFileIn(t)) +
                    ": the door supports SPITFIRE only";
   throw DoorClosed{kExitUnsupportedBbs};
 }
 
 void StartCallClock(DoorCall& call) {
   CallState& cs = call.cs;
-  cs.endTime = call.platform.clock.Now() + NumericValue(cs.callTable.minutesLeft()) * 60 - 60;
+  cs.endTime = call.platform.clock.Now() + cs.settings.minutes * 60 - 60;
 }
 
-bool SerialDeviceFor(const std::string& port, const SerialDeviceMap& devices, std::string* device) {
-  if (port.empty() || port.size() > 3) return false;
+CallSettings ParseCallSettings(const CallTable& t) {
+  CallSettings s;
+  s.dropFile = DropFileIn(t);
+  s.colourBulletin = FileName{t.colourBulletin(), t.colourBulletinAsWritten};
+  s.plainBulletin = FileName{t.plainBulletin(), t.plainBulletinAsWritten};
+  s.bbsType = t.bbsType();
+  s.dailyLimit = DailyLimitOf(t.dailyLimit());
+  s.userName = t.userName();
+  s.baudText = t.baudRate();
+  s.baud = NumericValue(t.baudRate());
+  s.localSpeed = t.baudRate() == "0";
+  s.comPort = ComPortNumber(t.comPort());
+  s.minutes = NumericValue(t.minutesLeft());
+  s.ansi = t.ansiFlag() == "TRUE";
+  s.securityLevel = t.securityLevel();
+  return s;
+}
+
+DailyLimit DailyLimitOf(const std::string& line) { return DailyLimit{line != "U", NumericValue(line), line}; }
+
+int ComPortNumber(std::string_view line) {
+  if (line.empty() || line.size() > 3) return 0;
   int n = 0;
-  for (char ch : port) {
-    if (ch < '0' || ch > '9') return false;
+  for (char ch : line) {
+    if (ch < '0' || ch > '9') return 0;
     n = n * 10 + (ch - '0');
   }
-  if (n < 1 || n > kHighestComPort) return false;
-  auto named = devices.find(n);
-  *device = named != devices.end() && !named->second.empty() ? named->second : "/dev/ttyS" + std::to_string(n - 1);
+  return n <= kHighestComPort ? n : 0;
+}
+
+bool SerialDeviceFor(int port, const SerialDeviceMap& devices, std::string* device) {
+  if (port < 1 || port > kHighestComPort) return false;
+  auto named = devices.find(port);
+  *device = named != devices.end() && !named->second.empty() ? named->second : "/dev/ttyS" + std::to_string(port - 1);
   return true;
 }
 

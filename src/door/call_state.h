@@ -1,7 +1,8 @@
 // CallState: the one record of the current call, shared by every subsystem.
 // CallTable holds the door configuration lines (column 0) and the drop file
 // lines (column 1), rows 1-35, exactly as read and normalised; the named
-// accessors below are the cells the door uses.
+// accessors below are its cells. CallSettings holds what the door uses of
+// them, typed, read from the table once at start-up.
 #pragma once
 
 #include <array>
@@ -18,29 +19,91 @@ struct CallTable {
   std::array<std::string, kRows> config;  // column 0: row 0 configFileName, rows 1-35 configLine
   std::array<std::string, kRows> drop;    // column 1: rows 1-35 dropLine
 
+  // The file names the table holds upper-cased, as written before
+  // upper-casing: the command line's configuration file, and configuration
+  // lines 6, 8 and 9 trimmed.
+  std::string configFileAsWritten;
+  std::string dropFileAsWritten;
+  std::string colourBulletinAsWritten;
+  std::string plainBulletinAsWritten;
+
   std::string& configFileName() { return config[0]; }
+  const std::string& configFileName() const { return config[0]; }
   std::string& bbsType() { return config[2]; }
+  const std::string& bbsType() const { return config[2]; }
   std::string& bbsName() { return config[3]; }
+  const std::string& bbsName() const { return config[3]; }
   std::string& sysopFirstName() { return config[4]; }
+  const std::string& sysopFirstName() const { return config[4]; }
   std::string& sysopLastName() { return config[5]; }
+  const std::string& sysopLastName() const { return config[5]; }
   std::string& dropFilePath() { return config[6]; }
+  const std::string& dropFilePath() const { return config[6]; }
   std::string& maxMinutes() { return config[7]; }
+  const std::string& maxMinutes() const { return config[7]; }
   std::string& colourBulletin() { return config[8]; }
+  const std::string& colourBulletin() const { return config[8]; }
   std::string& plainBulletin() { return config[9]; }
+  const std::string& plainBulletin() const { return config[9]; }
   std::string& dailyLimit() { return config[10]; }
+  const std::string& dailyLimit() const { return config[10]; }
 
   std::string& userName() { return drop[2]; }
+  const std::string& userName() const { return drop[2]; }
   std::string& baudRate() { return drop[5]; }
+  const std::string& baudRate() const { return drop[5]; }
   std::string& comPort() { return drop[6]; }
+  const std::string& comPort() const { return drop[6]; }
   std::string& minutesLeft() { return drop[7]; }
+  const std::string& minutesLeft() const { return drop[7]; }
   std::string& ansiFlag() { return drop[10]; }
+  const std::string& ansiFlag() const { return drop[10]; }
   std::string& securityLevel() { return drop[11]; }
+  const std::string& securityLevel() const { return drop[11]; }
+};
+
+// A file name the door keeps upper-cased, and the name as written that it is
+// opened by (NameToOpen: found ignoring case when that does not exist).
+struct FileName {
+  std::string stored;     // upper-cased: shown and compared
+  std::string asWritten;  // letter case kept; empty: open by `stored`
+};
+
+// The plays a caller is allowed each day (configuration line 10).
+struct DailyLimit {
+  bool limited = false;  // false: the line is "U", no limit
+  double plays = 0;      // the line's numeric value
+  std::string text;      // the line as the caller is shown it
+};
+
+// The call's settings as the door uses them, filled once at start-up from
+// the table (ParseCallSettings) after the configuration and the drop file
+// (or the local defaults) are read and the minutes reconciled. The BBS name
+// is not among them: it is only ever shown as written, and the closing lines
+// show it also when the start-up fails before the settings are read (the
+// table's cell, as far as the configuration file was read).
+struct CallSettings {
+  FileName dropFile;        // configuration line 6
+  FileName colourBulletin;  // line 8; "NONE": none is written
+  FileName plainBulletin;   // line 9; "NONE": none is written
+  std::string bbsType;      // line 2, "DOS" on a local call
+  DailyLimit dailyLimit;
+
+  std::string userName;       // drop line 2, or the sysop's names on a local call
+  std::string baudText;       // drop line 5 as written ("0" is shown as Local)
+  double baud = 0;            // its numeric value; 0: no speed (a local call)
+  bool localSpeed = false;    // the speed is "0": a call at the board's console
+  int comPort = 0;            // drop line 6 as a port number from 1 to 255; 0: not one
+  double minutes = 0;         // the minutes allowed (drop line 7 once reconciled; 999 locally)
+  bool ansi = false;          // drop line 10 is "TRUE": the caller has ANSI colour
+  std::string securityLevel;  // drop line 11
 };
 
 struct CallState {
   CallTable callTable;
-  bool localMode = false;     // a local call, or nothing more goes to the caller's line
-  bool ansiMode = false;      // the caller has ANSI colour
+  CallSettings settings;
+  bool localMode = false;     // a local call: there is no caller's line
+  bool lineClosed = false;    // the carrier was lost: nothing more goes to or comes from the line
   int lineCount = 0;          // lines since the last answer or clear screen: the 23rd brings the page pause
   double endTime = 0;         // clock reading at which the caller's time is used up
   bool timeNearlyUp = false;  // set at 3 minutes left; the minutes tag uses it up
@@ -49,14 +112,6 @@ struct CallState {
   std::string title;
   std::string version;
   SerialDeviceMap serialDevices;  // COM port number -> device, from SPELSTAK_COM<n>
-
-  // File names the table holds upper-cased, as written before upper-casing,
-  // for opening (FileSystem::ResolveName): the command line's configuration
-  // file, and configuration lines 6, 8 and 9 trimmed but not upper-cased.
-  std::string configFileAsWritten;
-  std::string dropFileAsWritten;
-  std::string colourBulletinAsWritten;
-  std::string plainBulletinAsWritten;
 };
 
 // The fixed file names: the base name plus an extension, in the working directory.

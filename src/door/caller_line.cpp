@@ -1,10 +1,13 @@
 #include "door/caller_line.h"
 
 #include "door/door_error.h"
+#include "platform/keys.h"
 
 namespace spelstak {
 
-bool CallerLineOpen(const DoorCall& call) { return !call.cs.localMode && call.portOpen; }
+bool RemoteCaller(const DoorCall& call) { return !call.cs.localMode && !call.cs.lineClosed; }
+
+bool CallerLineOpen(const DoorCall& call) { return RemoteCaller(call) && call.portOpen; }
 
 std::string ReadCallerByte(DoorCall& call) {
   for (;;) {
@@ -13,7 +16,7 @@ std::string ReadCallerByte(DoorCall& call) {
     Status read = call.platform.serial.ReadByte(&byte);
     if (read.ok()) {
       // Today's terminals send DEL for the Backspace key: it erases as 8 does.
-      if (byte == 127) byte = 8;
+      if (byte == 127) return kKeyBackspace;
       return std::string(1, static_cast<char>(byte));
     }
     ReportDeviceError(call, DoorError{kErrDeviceIO, read.ToString()});

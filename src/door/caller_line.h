@@ -9,7 +9,10 @@
 
 namespace spelstak {
 
-// A remote call (not localMode) whose port is open.
+// A remote call (not localMode) whose carrier has not been lost (not
+// lineClosed): once it is, the call goes on as a local one.
+bool RemoteCaller(const DoorCall& call);
+// A remote caller whose port is open.
 bool CallerLineOpen(const DoorCall& call);
 
 // One byte the caller has sent, or "" when none is waiting or there is no

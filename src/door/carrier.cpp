@@ -9,7 +9,7 @@ namespace spelstak {
 void HandleCarrierLoss(DoorCall& call, const std::string& baseName) {
   CallState& cs = call.cs;
   const std::string& bbsName = cs.callTable.bbsName();
-  cs.localMode = true;  // nothing more goes to the serial port
+  cs.lineClosed = true;  // nothing more goes to or comes from the caller's line
   ClearScreen(call);
   WriteLocal(call, "\r\r\r\r");
   int n = (51 - static_cast<int>(bbsName.size())) / 2;
@@ -18,7 +18,7 @@ void HandleCarrierLoss(DoorCall& call, const std::string& baseName) {
 
   CivilTime now = call.platform.clock.Wall();
   AppendDataFile(call, baseName + ".BAD",
-                 cs.callTable.userName() + " Dropped Carrier on " + DateText(now) + " at " + TimeText(now) + "\r\n");
+                 cs.settings.userName + " Dropped Carrier on " + DateText(now) + " at " + TimeText(now) + "\r\n");
 }
 
 }  // namespace spelstak

@@ -4,12 +4,12 @@
 #include "door/caller_line.h"
 #include "door/hot_keys.h"
 #include "door/output.h"
+#include "platform/keys.h"
 
 namespace spelstak {
 
 namespace {
 
-constexpr char kEsc = 27;
 constexpr int kWrapColumn = 72;
 // The chat has no deadline: the call's clock stands still and nothing is
 // checked until the sysop ends it. A day is as long as a wait can be asked.
@@ -23,14 +23,14 @@ bool TakeCallerText(DoorCall& call) {
     std::string key = ReadCallerByte(call);
     if (key.empty()) return took;
     took = true;
-    if (key[0] == kEsc) return took;  // the caller cannot end the chat
-    if (call.screen.CursorCol() > kWrapColumn && key == " ") key = "\r";
-    if (key == "\r") {
+    if (key == kKeyEsc) return took;  // the caller cannot end the chat
+    if (call.screen.CursorCol() > kWrapColumn && key == " ") key = kKeyEnter;
+    if (key == kKeyEnter) {
       ShowWhiteLine(call, "");
       Show(call, Colour::kCyan, key, "\n\r");
       return took;
     }
-    if (key == "\b") {
+    if (key == kKeyBackspace) {
       EraseLastChar(call);
       return took;
     }
@@ -54,7 +54,7 @@ void RunChat(DoorCall& call, std::string key) {
   WriteLocal(call, "to exit.");
   ShowWhiteLine(call, "");
 
-  while (key != std::string(1, kEsc)) {
+  while (key != kKeyEsc) {
     bool took = TakeCallerText(call);
     key = NextChatKey(call);
     if (key.empty()) {
@@ -67,14 +67,14 @@ void RunChat(DoorCall& call, std::string key) {
       if (!took) WaitForKey(call, kNoDeadline);
       continue;
     }
-    if (key[0] == kEsc) break;
-    if (screen.CursorCol() > kWrapColumn && key == " ") key = "\r";
+    if (key == kKeyEsc) break;
+    if (screen.CursorCol() > kWrapColumn && key == " ") key = kKeyEnter;
     std::string_view callerEnd;
-    if (key == "\r") {
+    if (key == kKeyEnter) {
       ShowWhiteLine(call, "");
       callerEnd = "\n\r";
     }
-    if (key == "\b") {
+    if (key == kKeyBackspace) {
       EraseLastChar(call);
       key.clear();
     }

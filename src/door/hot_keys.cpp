@@ -5,6 +5,7 @@
 #include "door/answers.h"
 #include "door/chat.h"
 #include "door/closing.h"
+#include "platform/keys.h"
 
 namespace spelstak {
 

@@ -45,11 +45,11 @@ struct PieceEnds {
 void ShowWithCode(DoorCall& call, std::string_view ansiCode, std::string_view text, std::string_view callerEnd,
                   PieceEnds ends = {}) {
   std::string bytes;
-  if (ends.start && call.cs.ansiMode) bytes.append("\x1b[").append(ansiCode);
+  if (ends.start && call.cs.settings.ansi) bytes.append("\x1b[").append(ansiCode);
   bytes.append(text);
   if (ends.end) {
     bytes.append(callerEnd);
-    if (call.cs.ansiMode) bytes.append(kReset);
+    if (call.cs.settings.ansi) bytes.append(kReset);
   }
   // A failed write runs the error trap (in a run), whose own lines reset the
   // local colour; the text is then shown locally in its colour all the same.
@@ -141,8 +141,9 @@ void ClearScreen(DoorCall& call) {
   call.screen.ClearWindow();
   cs.lineCount = 0;
   // Erasing leaves the cursor where it was on many terminals: home it too. A
-  // plain caller gets three line ends instead (and so does the local screen).
-  ShowWithCode(call, "2J\x1b[H", !cs.ansiMode && !cs.localMode ? "\n\n\n" : "", {});
+  // plain caller gets three line ends instead (and so does the local screen),
+  // while the call is remote and its line not closed.
+  ShowWithCode(call, "2J\x1b[H", !cs.settings.ansi && RemoteCaller(call) ? "\n\n\n" : "", {});
 }
 
 void ShowPressEnter(DoorCall& call) {

@@ -11,8 +11,8 @@
 
 namespace spelstak {
 
-// The one funnel of bytes to the caller: writes when the call is remote
-// (not localMode) and the port is open; a device error is reported
+// The one funnel of bytes to the caller: writes when the caller's line is
+// open (CallerLineOpen: a remote call, the port open, the carrier not lost); a device error is reported
 // (ReportDeviceError: to the error trap in a run), and the write retried.
 // The line may gather the bytes; they leave once a few KB are held, or at
 // FlushToCaller.

@@ -5,7 +5,6 @@
 
 #include "door/output.h"
 #include "text/number_text.h"
-#include "text/numeric_value.h"
 
 namespace spelstak {
 
@@ -27,7 +26,7 @@ void WriteTopRow(DoorCall& call, int col, const std::string& text) {
 
 void DrawStatusLine(DoorCall& call) {
   CallState& cs = call.cs;
-  CallTable& t = cs.callTable;
+  const CallSettings& settings = cs.settings;
   ScreenModel& screen = call.screen;
 
   screen.SetWindow(1, 25);
@@ -37,7 +36,7 @@ void DrawStatusLine(DoorCall& call) {
 
   std::string titleText = cs.title + " " + cs.version;
   int x = (79 - static_cast<int>(titleText.size())) / 2;
-  WriteTopRow(call, 2, t.userName());
+  WriteTopRow(call, 2, settings.userName);
   if (screen.CursorCol() > x) x = screen.CursorCol() + 1;
   WriteTopRow(call, x, titleText);
   WriteTopRow(call, 60, "Time Left -=>");
@@ -50,19 +49,19 @@ void DrawStatusLine(DoorCall& call) {
   screen.Locate(25, 1);
   ShowLocalOnly(call, Colour::kWhiteOnBlue, std::string(79, ' '));
   screen.Locate(25, 2);
-  bool localCall = NumericValue(t.baudRate()) == 0;
   ShowLocalOnly(call, Colour::kCyanOnBlue, "<");
-  ShowLocalOnly(call, Colour::kYellowOnBlue, t.baudRate() == "0" ? std::string("Local") : t.baudRate());
+  ShowLocalOnly(call, Colour::kYellowOnBlue, settings.localSpeed ? std::string("Local") : settings.baudText);
   ShowLocalOnly(call, Colour::kCyanOnBlue, ">  Ansi<");
-  ShowLocalOnly(call, Colour::kYellowOnBlue, t.ansiFlag() == "TRUE" ? "ON" : "OFF");
+  ShowLocalOnly(call, Colour::kYellowOnBlue, settings.ansi ? "ON" : "OFF");
   ShowLocalOnly(call, Colour::kCyanOnBlue, ">  Sec<");
-  ShowLocalOnly(call, Colour::kYellowOnBlue, t.securityLevel());
+  ShowLocalOnly(call, Colour::kYellowOnBlue, settings.securityLevel);
   ShowLocalOnly(call, Colour::kCyanOnBlue, ">   <F7>=");
   ShowLocalOnly(call, Colour::kYellowOnBlue, "Chat ");
-  ShowLocalOnly(call, Colour::kYellowOnBlue, localCall ? "NOT AVAIL." : "(ESC end)");
+  // No speed at all (its numeric value 0) is a local call: no chat.
+  ShowLocalOnly(call, Colour::kYellowOnBlue, settings.baud == 0 ? "NOT AVAIL." : "(ESC end)");
   screen.Locate(25, 60);
   ShowLocalOnly(call, Colour::kCyanOnBlue, "<F10>=");
-  std::string bbsType = t.bbsType();
+  std::string bbsType = settings.bbsType;
   if (bbsType.size() < 15) bbsType.resize(15, ' ');
   screen.Locate(25, 66);
   ShowLocalOnly(call, Colour::kYellowOnBlue, bbsType);

@@ -115,7 +115,7 @@ void CreditNewWord(GameCall& call, const std::string& newWord) {
   ShowYellow(call, "$" + NumberText(day.bankroll));
   EndLine(call);
   PagePause(call);
-  AppendWord(call, newWord, call.cs.callTable.userName());
+  AppendWord(call, newWord, call.cs.settings.userName);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/solving.h"
 
 #include "door/answers.h"
+#include "door/caller_line.h"
 #include "door/output.h"
 #include "game/money.h"
 #include "game/turns.h"
@@ -19,7 +20,7 @@ constexpr char kBell[] = "\a";
 // A remote caller hears a bell before and after the prompt text; the local
 // screen rings once, and only on a remote call.
 void ShowWithBells(GameCall& call, Colour colour, const char* text) {
-  std::string shown = !call.cs.localMode ? kBell : "";
+  std::string shown = RemoteCaller(call) ? kBell : "";
   shown += text;
   Show(call, colour, shown, kBell);
 }

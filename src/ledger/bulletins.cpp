@@ -73,13 +73,11 @@ std::string BulletinText(LedgerCall& call, bool ansi) {
 }
 
 void WriteBulletins(LedgerCall& call) {
-  CallTable& t = call.cs.callTable;
-  if (t.plainBulletin() != "NONE")
-    ReplaceDataFile(call, NameToOpen(call, call.cs.plainBulletinAsWritten, t.plainBulletin()),
-                    BulletinText(call, false));
-  if (t.colourBulletin() != "NONE")
-    ReplaceDataFile(call, NameToOpen(call, call.cs.colourBulletinAsWritten, t.colourBulletin()),
-                    BulletinText(call, true));
+  const CallSettings& settings = call.cs.settings;
+  if (settings.plainBulletin.stored != "NONE")
+    ReplaceDataFile(call, NameToOpen(call, settings.plainBulletin), BulletinText(call, false));
+  if (settings.colourBulletin.stored != "NONE")
+    ReplaceDataFile(call, NameToOpen(call, settings.colourBulletin), BulletinText(call, true));
 }
 
 }  // namespace spelstak

@@ -8,13 +8,12 @@
 #include "ledger/ledger_keys.h"
 #include "text/field_reader.h"
 #include "text/field_writer.h"
-#include "text/numeric_value.h"
 
 namespace spelstak {
 
 void CheckDailyLimit(LedgerCall& call) {
-  const std::string& setting = call.cs.callTable.dailyLimit();
-  if (setting == "U") return;
+  const DailyLimit& limit = call.cs.settings.dailyLimit;
+  if (!limit.limited) return;
   LedgerState& ledger = call.ledger;
   const std::string& dayFile = call.files.dayFile;
   std::string caller = CallerName(call);
@@ -51,12 +50,12 @@ void CheckDailyLimit(LedgerCall& call) {
     }
     ++ledger.PlaysToday;
   }
-  if (ledger.PlaysToday > NumericValue(setting)) RefuseExtraPlay(call);
+  if (ledger.PlaysToday > limit.plays) RefuseExtraPlay(call);
 }
 
 void RefuseExtraPlay(LedgerCall& call) {
   ShowGreen(call, "Sorry you can only play this door ");
-  ShowYellow(call, call.cs.callTable.dailyLimit());
+  ShowYellow(call, call.cs.settings.dailyLimit.text);
   ShowGreen(call, " time(s) a day!!");
   EndLine(call);
   ShowGreen(call, "You will be able to play again tommorrow");

@@ -13,7 +13,7 @@ std::string LedgerName(std::string_view name) {
   return key;
 }
 
-std::string CallerName(LedgerCall& call) { return LedgerName(call.cs.callTable.userName()); }
+std::string CallerName(LedgerCall& call) { return LedgerName(call.cs.settings.userName); }
 
 std::string Today(LedgerCall& call) { return DateText(call.platform.clock.Wall()); }
 

@@ -48,10 +48,10 @@ void ShowStatistics(LedgerCall& call) {
   ShowBlue(call, "Last Played -----=> ");
   ShowCyan(call, current.date);
   EndLine(call, " Today !");
-  const std::string& limit = call.cs.callTable.dailyLimit();
-  if (limit != "U") {
+  const DailyLimit& limit = call.cs.settings.dailyLimit;
+  if (limit.limited) {
     ShowRed(call, "You are allowed ");
-    ShowYellow(call, limit);
+    ShowYellow(call, limit.text);
     ShowRed(call, " play(s) per day!!");
     EndLine(call);
     ShowGreen(call, "This is play number");
@@ -63,7 +63,7 @@ void ShowStatistics(LedgerCall& call) {
 }  // namespace
 
 void DeriveFirstName(LedgerCall& call) {
-  const std::string& name = call.cs.callTable.userName();
+  const std::string& name = call.cs.settings.userName;
   call.ledger.FirstName = name.substr(0, name.find(' '));
 }
 

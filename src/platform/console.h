@@ -1,19 +1,17 @@
 // The sysop's local console: draws the screen model and delivers keys. Keys
-// are strings: one character ("\r" Enter, "\b" Backspace, "\x1b" ESC, a
-// printable byte), or two bytes, NUL and a PC scan code, for function and
-// cursor keys (kKeyF7, kKeyF10). Bytes are never passed raw to the sysop's
-// terminal: the renderer shows CP437 glyphs.
+// are strings (platform/keys.h): one character (kKeyEnter, kKeyBackspace,
+// kKeyEsc, a printable byte), or two bytes, NUL and a PC scan code, for
+// function and cursor keys (kKeyF7, kKeyF10). Bytes are never passed raw to
+// the sysop's terminal: the renderer shows CP437 glyphs.
 #pragma once
 
 #include <memory>
 #include <string>
 
+#include "platform/keys.h"
 #include "platform/screen_model.h"
 
 namespace spelstak {
-
-inline const std::string kKeyF7("\0\x41", 2);
-inline const std::string kKeyF10("\0\x44", 2);
 
 class Console {
  public:

@@ -3,6 +3,7 @@
 #include <curses.h>
 
 #include "platform/cp437.h"
+#include "platform/keys.h"
 
 namespace spelstak {
 namespace {
@@ -33,13 +34,13 @@ unsigned char ScanCode(int key) {
 
 std::string DecodeKey(bool isKeyCode, int value) {
   if (isKeyCode) {
-    if (value == KEY_ENTER) return "\r";
-    if (value == KEY_BACKSPACE) return "\b";
+    if (value == KEY_ENTER) return kKeyEnter;
+    if (value == KEY_BACKSPACE) return kKeyBackspace;
     unsigned char scan = ScanCode(value);
     return scan ? Extended(scan) : std::string();
   }
-  if (value == '\n' || value == '\r') return "\r";
-  if (value == 127 || value == 8) return "\b";
+  if (value == '\n' || value == '\r') return kKeyEnter;
+  if (value == 127 || value == 8) return kKeyBackspace;
   if (value >= 0 && value < 128) return value == 0 ? std::string() : std::string(1, static_cast<char>(value));
   // A character typed in UTF-8: its code page 437 byte, when it has one.
   int byte = UnicodeToCp437(static_cast<char32_t>(value));

@@ -77,7 +77,7 @@ void RunCall(Call& call, const std::string& commandLine) {
   files.playersFile = files.baseName + ".PLY";
   std::string upper = UpperCase(commandLine);
   cs.callTable.configFileName() = upper;
-  cs.configFileAsWritten = commandLine;
+  cs.callTable.configFileAsWritten = commandLine;
 
   // 3-4: the console's starting colour; failures go to the trap from here on.
   call.screen.SetColour(13, 0);
@@ -85,7 +85,7 @@ void RunCall(Call& call, const std::string& commandLine) {
 
   // 5: no command line, or LOCAL in any case, is a local call.
   if (upper == "LOCAL" || upper.empty()) {
-    cs.callTable.configFileName() = cs.configFileAsWritten = files.baseName + ".cfg";
+    cs.callTable.configFileName() = cs.callTable.configFileAsWritten = files.baseName + ".cfg";
     cs.localMode = true;
   }
 

@@ -93,7 +93,7 @@ TEST(FinishCall, RunsThroughWithoutWaitingWhenTheCallIsEnding) {
   t.machine.files.files["SPELSTAK.PLY"] = PlayersFileText(TableOf({{"Jane Doe", "100", "12-01-2026"}}));
   t.call.ledger.CurrentPlayer = {"Jane Doe", " 4321", "12-24-2026"};
   t.call.ledger.playerFound = true;
-  t.call.cs.callTable.plainBulletin() = "PLAIN.BBS";
+  t.call.cs.settings.plainBulletin.stored = "PLAIN.BBS";
   EXPECT_TRUE(t.Run(FinishCall));
   EXPECT_EQ(t.closedStatus, 0);
   EXPECT_EQ(t.machine.clock.waits, 0);

@@ -100,6 +100,30 @@ TEST(StartUp, PortFailuresGoToTheTrapBeforeAnythingIsSent) {
   }
 }
 
+// The closing lines name the board from the configuration file as far as it
+// was read, also when the start-up fails before the call's settings are.
+TEST(StartUp, AFailureBeforeTheSettingsAreReadStillNamesTheBoard) {
+  const struct {
+    const char* what;
+    std::string config;
+    const char* returning;
+  } cases[] = {
+      {"sysop's name missing", kNoSysopNames, "Returning to Board."},
+      {"drop file missing", "x\r\nSPITFIRE\r\n  My Board \r\nJohn\r\nSmith\r\n/bbs/DROP.SYS\r\n60\r\n",
+       "Returning to My Board ."},
+  };
+  for (const auto& c : cases) {
+    FakeMachine m;
+    m.files.files["door.cfg"] = c.config;
+    EXPECT_EQ(RunDoor(m.platform, "door.cfg"), 1) << c.what;
+    std::string returning;
+    for (int r = 1; r <= 23; ++r)
+      if (m.console.lastRendered.RowTrimmed(r).starts_with("Returning to "))
+        returning = m.console.lastRendered.RowTrimmed(r);
+    EXPECT_EQ(returning, c.returning) << c.what;
+  }
+}
+
 // Under the log line, indented, what failed and why: the data files read at
 // start-up, each named.
 TEST(StartUp, TheLogSaysWhatFailedAndWhy) {

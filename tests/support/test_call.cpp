@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "door/call_settings.h"
 #include "door/door_error.h"
 #include "shell/startup.h"
 
@@ -28,8 +29,8 @@ TestCall::TestCall(const TestCallOptions& o) : call(machine.platform) {
   t.minutesLeft() = "60";
   t.ansiFlag() = o.ansi ? "TRUE" : "FALSE";
   t.securityLevel() = "10";
+  cs.settings = ParseCallSettings(t);
   cs.localMode = !o.remote;
-  cs.ansiMode = o.ansi;
   cs.endTime = machine.clock.now + o.minutesLeft * 60;
   if (o.remote) {
     machine.serial.open = true;

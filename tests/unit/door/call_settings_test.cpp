@@ -1,6 +1,7 @@
 // Call settings over an in-memory directory: the configuration file's
 // normalisation and end line, the drop file, the minutes reconciliation, the
-// local defaults, the refused BBS type and the serial device rule.
+// local defaults, the typed settings read from the table, the refused BBS
+// type and the serial device rule.
 #include "door/call_settings.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +25,7 @@ std::string Lines(std::initializer_list<std::string> lines) {
 struct Settings {
   explicit Settings(const std::string& config, const std::string& name = "door.cfg") {
     m.files.files[name] = config;
-    call.cs.configFileAsWritten = name;
+    call.cs.callTable.configFileAsWritten = name;
     call.cs.callTable.configFileName() = name;
     call.trap.armed = true;
   }
@@ -49,9 +50,9 @@ TEST(ReadDoorConfig, NormalisesEachLine) {
       "door.cfg", "FIRST ONE",       "SPITFIRE ", "My Board  ", "John",   "Smith", "/BBS/NODE1/DROP.SYS",
       "45",       "/BBS/SCORES.ANS", "NONE",      "U",          "extra  "};
   for (int i = 0; i <= 11; ++i) EXPECT_EQ(c[i], expected[i]) << "line " << i;
-  EXPECT_EQ(s.call.cs.dropFileAsWritten, "/bbs/Node1/drop.sys");
-  EXPECT_EQ(s.call.cs.colourBulletinAsWritten, "/bbs/Scores.ans");
-  EXPECT_EQ(s.call.cs.plainBulletinAsWritten, "none");
+  EXPECT_EQ(s.call.cs.callTable.dropFileAsWritten, "/bbs/Node1/drop.sys");
+  EXPECT_EQ(s.call.cs.callTable.colourBulletinAsWritten, "/bbs/Scores.ans");
+  EXPECT_EQ(s.call.cs.callTable.plainBulletinAsWritten, "none");
 }
 
 TEST(ReadDoorConfig, StopsAtTheEndLineAndAfterRow35) {
@@ -96,7 +97,7 @@ TEST(ReadDoorConfig, EmptySysopNameIsError5) {
 
 TEST(ReadDoorConfig, OpensTheNameAsWrittenOrIgnoringCase) {
   Settings s(Config("SPITFIRE"), "/bbs/Door.Cfg");
-  s.call.cs.configFileAsWritten = "/BBS/DOOR.CFG";
+  s.call.cs.callTable.configFileAsWritten = "/BBS/DOOR.CFG";
   ReadDoorConfig(s.call);
   EXPECT_EQ(s.call.cs.callTable.bbsType(), "SPITFIRE");
 }
@@ -114,7 +115,13 @@ TEST(OpenCall, LocalDefaults) {
   EXPECT_EQ(t.securityLevel(), "Sysop");
   EXPECT_EQ(t.bbsName(), "DOS");
   EXPECT_EQ(t.bbsType(), "DOS");
-  EXPECT_FALSE(s.call.cs.ansiMode);
+  const CallSettings& settings = s.call.cs.settings;
+  EXPECT_EQ(settings.userName, "John Smith");
+  EXPECT_TRUE(settings.localSpeed);
+  EXPECT_EQ(settings.securityLevel, "Sysop");
+  EXPECT_EQ(settings.bbsType, "DOS");
+  EXPECT_FALSE(settings.ansi);
+  EXPECT_TRUE(s.call.cs.localMode);
   EXPECT_FALSE(s.call.portOpen);
   EXPECT_DOUBLE_EQ(s.call.cs.endTime, s.m.clock.now + 998 * 60);
 }
@@ -135,7 +142,7 @@ TEST(OpenCall, RemoteCallsAndTheirPorts) {
     ReadDoorConfig(s.call);
     OpenCall(s.call);
     EXPECT_EQ(s.call.cs.localMode, c.localMode) << c.baud;
-    EXPECT_EQ(s.call.cs.ansiMode, c.ansiMode) << c.baud;
+    EXPECT_EQ(s.call.cs.settings.ansi, c.ansiMode) << c.baud;
     EXPECT_EQ(s.call.cs.callTable.userName(), "Jane Doe");
     EXPECT_EQ(s.call.portOpen, !c.device.empty()) << c.baud;
     if (!c.device.empty()) {
@@ -225,17 +232,76 @@ TEST(CheckBbsType, RefusesOtherTypesOnTheConsoleOnly) {
   EXPECT_EQ(s.m.serial.writes, 0);
 }
 
+// The typed settings: the speed's number and its text part where a text is
+// not "0" but its value is, the ANSI flag only when exactly "TRUE", the
+// daily limit's "U", and the file names both ways.
+TEST(ParseCallSettings, EachLineTyped) {
+  struct Case {
+    std::string baud, ansi, limit;
+    double number;
+    bool localSpeed, ansiOn, limited;
+    double plays;
+  } cases[] = {
+      {"2400", "TRUE", "U", 2400, false, true, false, 0}, {"0", "TRUE", "5", 0, true, true, true, 5},
+      {"00", "true", "05", 0, false, false, true, 5},     {"0.5", "TRUE1", "", 0.5, false, false, true, 0},
+      {"x", "", "3 plays", 0, false, false, true, 3},     {"", "FALSE", "UU", 0, false, false, true, 0},
+  };
+  for (const Case& c : cases) {
+    CallTable t;
+    t.baudRate() = c.baud;
+    t.ansiFlag() = c.ansi;
+    t.dailyLimit() = c.limit;
+    CallSettings s = ParseCallSettings(t);
+    EXPECT_EQ(s.baudText, c.baud);
+    EXPECT_DOUBLE_EQ(s.baud, c.number) << c.baud;
+    EXPECT_EQ(s.localSpeed, c.localSpeed) << c.baud;
+    EXPECT_EQ(s.ansi, c.ansiOn) << c.ansi;
+    EXPECT_EQ(s.dailyLimit.limited, c.limited) << c.limit;
+    EXPECT_DOUBLE_EQ(s.dailyLimit.plays, c.plays) << c.limit;
+    EXPECT_EQ(s.dailyLimit.text, c.limit);
+  }
+
+  Settings s(
+      Lines({"x", "SPITFIRE", "Board", "John", "Smith", " /bbs/Drop.sys ", "45", "Bull/Scores.ANS", "none", "U"}));
+  s.m.files.files["/bbs/Drop.sys"] = Lines({"x", "Jane Doe", "", "", "2400", "2", "30", "", "", "TRUE", "10"});
+  ReadDoorConfig(s.call);
+  OpenCall(s.call);
+  StartCallClock(s.call);
+  const CallSettings& got = s.call.cs.settings;
+  EXPECT_EQ(got.dropFile.stored, "/BBS/DROP.SYS");
+  EXPECT_EQ(got.dropFile.asWritten, "/bbs/Drop.sys");
+  EXPECT_EQ(got.colourBulletin.stored, "BULL/SCORES.ANS");
+  EXPECT_EQ(got.colourBulletin.asWritten, "Bull/Scores.ANS");
+  EXPECT_EQ(got.plainBulletin.stored, "NONE");
+  EXPECT_EQ(got.userName, "Jane Doe");
+  EXPECT_EQ(got.comPort, 2);
+  EXPECT_DOUBLE_EQ(got.minutes, 30);
+  EXPECT_DOUBLE_EQ(s.call.cs.endTime, s.m.clock.now + 29 * 60);
+  EXPECT_EQ(got.securityLevel, "10");
+}
+
 TEST(SerialDeviceFor, OnlyPlainPortNumbersBecomeDevices) {
   const SerialDeviceMap devices{{2, ""}, {3, "/dev/pts/7"}};  // an empty name is no name
   struct Case {
     std::string port, device;  // "" device: refused
   } cases[] = {
-      {"1", "/dev/ttyS0"}, {"2", "/dev/ttyS1"}, {"02", "/dev/ttyS1"}, {"3", "/dev/pts/7"}, {"", ""},    {"0", ""},
-      {"1x", ""},          {"../1", ""},        {"-1", ""},           {"9999", ""},        {"256", ""},
+      {"1", "/dev/ttyS0"},
+      {"2", "/dev/ttyS1"},
+      {"02", "/dev/ttyS1"},
+      {"3", "/dev/pts/7"},
+      {"255", "/dev/ttyS254"},
+      {"", ""},
+      {"0", ""},
+      {"1x", ""},
+      {"../1", ""},
+      {"-1", ""},
+      {"9999", ""},
+      {"256", ""},
+      {"000", ""},
   };
   for (const Case& c : cases) {
     std::string device = "unchanged";
-    EXPECT_EQ(SerialDeviceFor(c.port, devices, &device), !c.device.empty()) << c.port;
+    EXPECT_EQ(SerialDeviceFor(ComPortNumber(c.port), devices, &device), !c.device.empty()) << c.port;
     if (!c.device.empty()) {
       EXPECT_EQ(device, c.device) << c.port;
     }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "door/answers.h"
+#include "door/caller_line.h"
 
 #include "support/test_call.h"
 
@@ -90,11 +91,15 @@ TEST(Output, EachColourOperation) {
   }
 }
 
-TEST(Output, NothingToTheLineInLocalModeOrBeforeThePortOpens) {
+// A remote call whose carrier was lost (lineClosed) goes on as a local one:
+// still remote (not localMode), with nothing more to or from its line.
+TEST(Output, NothingToTheLineInLocalModeBeforeThePortOpensOrOnceItIsClosed) {
   TestCall local({.remote = false});
   TestCall unopened({.ansi = true});
   unopened.call.portOpen = false;
-  for (TestCall* t : {&local, &unopened}) {
+  TestCall closed;
+  closed.call.cs.lineClosed = true;
+  for (TestCall* t : {&local, &unopened, &closed}) {
     Call& call = t->call;
     ShowRed(call, "x");
     ShowWhiteLine(call, "line");
@@ -105,6 +110,11 @@ TEST(Output, NothingToTheLineInLocalModeOrBeforeThePortOpens) {
     EXPECT_EQ(t->Sent(), "");
     EXPECT_EQ(t->machine.serial.writes, 0);
   }
+  // A plain caller's clear screen brings no line ends once the line is closed.
+  EXPECT_EQ(closed.call.screen.CursorRow(), 1);
+  EXPECT_FALSE(closed.call.cs.localMode);
+  closed.CallerTypes("x");
+  EXPECT_EQ(ReadCallerByte(closed.call), "");
   // Locally the pending line end is never added: only the text's own CR.
   ShowWhiteLine(local.call, "one");
   ShowWhite(local.call, "two");

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "door/call_settings.h"
 #include "door/output.h"
 #include "support/test_call.h"
 
@@ -22,21 +23,29 @@ std::string Placed(const std::vector<std::pair<int, std::string>>& pieces) {
 struct StatusCase {
   const char* name;
   bool remote;
+  std::string baud;
   std::string securityLevel;
   std::string row25;
 };
 
 TEST(StatusLine, RowsForLocalAndRemoteCalls) {
   const StatusCase cases[] = {
-      {"local", false, "Sysop",
+      {"local", false, "0", "Sysop",
        Placed({{2, "<Local>  Ansi<OFF>  Sec<Sysop>   <F7>=Chat NOT AVAIL."}, {60, "<F10>=DOS"}})},
-      {"2400 ANSI", true, "10",
+      {"2400 ANSI", true, "2400", "10",
        Placed({{2, "<2400>  Ansi<ON>  Sec<10>   <F7>=Chat (ESC end)"}, {60, "<F10>=SPITFIRE"}})},
+      // A speed whose value is 0 but whose text is not "0": shown as it is,
+      // and no chat offered.
+      {"speed 00", true, "00", "10",
+       Placed({{2, "<00>  Ansi<ON>  Sec<10>   <F7>=Chat NOT AVAIL."}, {60, "<F10>=SPITFIRE"}})},
   };
   for (const StatusCase& c : cases) {
     SCOPED_TRACE(c.name);
     TestCall t({.remote = c.remote, .ansi = c.remote, .userName = "John Smith"});
-    t.call.cs.callTable.securityLevel() = c.securityLevel;
+    CallTable& table = t.call.cs.callTable;
+    table.baudRate() = c.baud;
+    table.securityLevel() = c.securityLevel;
+    t.call.cs.settings = ParseCallSettings(table);
     ScreenModel& s = t.call.screen;
     DrawStatusLine(t.call);
 

@@ -45,9 +45,9 @@ void SetTable(Call& call, const std::vector<PlayerRecord>& rows) {
 
 struct BulletinCall {
   BulletinCall() {
-    CallTable& table = t.call.cs.callTable;
-    table.plainBulletin() = "PLAIN.BBS";
-    table.colourBulletin() = "ANSI.BBS";
+    CallSettings& settings = t.call.cs.settings;
+    settings.plainBulletin.stored = "PLAIN.BBS";
+    settings.colourBulletin.stored = "ANSI.BBS";
   }
   void Write() { ASSERT_FALSE(t.Run(WriteBulletins)); }
   std::map<std::string, std::string>& files() { return t.machine.files.files; }
@@ -98,8 +98,8 @@ TEST(Bulletins, NoneSkipsAndTheAnsiOneIsWrittenLast) {
   for (const auto& c : cases) {
     BulletinCall b;
     SetTable(b.t.call, {});
-    b.t.call.cs.callTable.plainBulletin() = c.plain;
-    b.t.call.cs.callTable.colourBulletin() = c.ansi;
+    b.t.call.cs.settings.plainBulletin.stored = c.plain;
+    b.t.call.cs.settings.colourBulletin.stored = c.ansi;
     b.Write();
     std::vector<std::string> written;
     for (const auto& [name, text] : b.files()) written.push_back(name);
@@ -112,11 +112,10 @@ TEST(Bulletins, NoneSkipsAndTheAnsiOneIsWrittenLast) {
 TEST(Bulletins, NamesAreOpenedAsWrittenOrIgnoringCase) {
   BulletinCall b;
   SetTable(b.t.call, {});
-  CallTable& table = b.t.call.cs.callTable;
-  table.plainBulletin() = "BULL/PLAIN.BBS";
-  table.colourBulletin() = "BULL/ANSI.BBS";
-  b.t.call.cs.colourBulletinAsWritten = "bull/Ansi.bbs";  // created under this name
-  b.files()["bull/plain.bbs"] = "old";                    // found ignoring case
+  CallSettings& settings = b.t.call.cs.settings;
+  settings.plainBulletin.stored = "BULL/PLAIN.BBS";
+  settings.colourBulletin = {"BULL/ANSI.BBS", "bull/Ansi.bbs"};  // created under the name as written
+  b.files()["bull/plain.bbs"] = "old";                           // found ignoring case
   b.Write();
   EXPECT_EQ(b.files().count("BULL/PLAIN.BBS"), 0u);
   EXPECT_EQ(b.files()["bull/plain.bbs"].size(), 18u * 73u);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "door/call_settings.h"
 #include "support/test_call.h"
 
 namespace spelstak {
@@ -21,7 +22,7 @@ Check RunCheck(std::map<std::string, std::string>& files, const std::string& lim
                const std::string& name = "Jane Doe") {
   TestCall t({.ansi = true, .userName = name});
   t.machine.files.files = files;
-  t.call.cs.callTable.dailyLimit() = limit;
+  t.call.cs.settings.dailyLimit = DailyLimitOf(limit);
   Check c;
   c.refused = t.Run(CheckDailyLimit);
   c.plays = t.call.ledger.PlaysToday;

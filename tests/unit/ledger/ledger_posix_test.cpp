@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "door/call_settings.h"
 #include "door/data_files.h"
 #include "door/door_error.h"
 #include "ledger/daily_limit.h"
@@ -76,7 +77,7 @@ TEST(LedgerOnDisk, NodesSavingAtOnceLoseNoPlayer) {
       auto fs = NewPosixFileSystem();
       Node node(*fs, "Player " + std::to_string(n));
       Call& call = node.call;
-      call.cs.callTable.dailyLimit() = "5";
+      call.cs.settings.dailyLimit = DailyLimitOf("5");
       node.setup.machine.serial.CallerTypes("\r");
       for (int round = 0; round < 3; ++round) {
         LoadPlayersAtStartUp(call);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "door/call_settings.h"
 #include "support/players.h"
 #include "support/test_call.h"
 
@@ -25,7 +26,7 @@ std::vector<std::string> Lines(const ScreenModel& s) {
 struct Lookup {
   explicit Lookup(std::vector<PlayerRecord> rows, const std::string& limit = "U") : t({.ansi = true}) {
     t.call.ledger.table = TableOf(rows, {}, {});
-    t.call.cs.callTable.dailyLimit() = limit;
+    t.call.cs.settings.dailyLimit = DailyLimitOf(limit);
     t.CallerTypes("\r");  // the page pause
   }
   void Run() {

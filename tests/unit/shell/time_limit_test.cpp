@@ -59,7 +59,8 @@ TEST(Carrier, LossAtAPromptLogsAndSendsNothingMore) {
 
     EXPECT_TRUE(t.Run(CheckCarrier));
     EXPECT_EQ(t.machine.serial.writes, writes);  // not one more write to the port
-    EXPECT_TRUE(t.call.cs.localMode);
+    EXPECT_TRUE(t.call.cs.lineClosed);
+    EXPECT_FALSE(t.call.cs.localMode);  // a remote call still, whose line is closed
     EXPECT_TRUE(t.call.cs.callEnding);
     EXPECT_FALSE(t.call.trap.armed);
     EXPECT_EQ(t.machine.files.files["SPELSTAK.BAD"],
