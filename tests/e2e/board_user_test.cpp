@@ -1,10 +1,10 @@
-// The built door run as the board's own user (nobody, through setpriv from
-// root), as a board starts it: on a data directory laid out the old way,
-// the words file copied in as root, the door refuses the call before the
-// welcome (error 70, the file and the user named) instead of losing the
-// caller's result at the first save; on a directory spelstak-setup made for
-// that user, the sysop's local test game runs to its close and saves. Both
-// need root and setpriv and are skipped without them.
+// The built door run as the board's own user (nobody, through setpriv or
+// runuser from root). On a data directory laid out the old way, the words
+// file copied in as root, the door refuses the call before the welcome
+// (error 70, the file and the user named) instead of losing the caller's
+// result at the first save. On a directory spelstak-setup made for that
+// user, the sysop's local test game (runuser, as the guide has it) runs to
+// its close and saves. Both need root, setpriv and runuser, or are skipped.
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -22,19 +22,22 @@ namespace spelstak {
 namespace {
 
 const char kSetpriv[] = "/usr/bin/setpriv";
+const char kRunuser[] = "/usr/sbin/runuser";
 
 class BoardUser : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (::geteuid() != 0 || ::access(kSetpriv, X_OK) != 0 || ::getpwnam("nobody") == nullptr)
-      GTEST_SKIP() << "needs root, " << kSetpriv << " and the user nobody";
+    if (::geteuid() != 0 || ::access(kSetpriv, X_OK) != 0 || ::access(kRunuser, X_OK) != 0 ||
+        ::getpwnam("nobody") == nullptr)
+      GTEST_SKIP() << "needs root, " << kSetpriv << ", " << kRunuser << " and the user nobody";
     nobody = *::getpwnam("nobody");
   }
 
-  // The door (or `binary`) started in `door`'s directory as nobody.
-  bool StartAsNobody(e2e::DoorProcess& door, const std::string& binary, std::vector<std::string> args = {}) {
-    args.insert(args.begin(), {"--reuid=nobody", "--regid=nogroup", "--clear-groups", binary});
-    return door.Start(kSetpriv, args);
+  // The door started in `door`'s directory as nobody, as a board's service
+  // does (setpriv) or as the guide's local game does (runuser).
+  static bool StartAsNobody(e2e::DoorProcess& door, bool asTheGuideSays = false) {
+    if (asTheGuideSays) return door.Start(kRunuser, {"-u", "nobody", "--", SPELSTAK_BINARY});
+    return door.Start(kSetpriv, {"--reuid=nobody", "--regid=nogroup", "--clear-groups", SPELSTAK_BINARY});
   }
 
   passwd nobody{};
@@ -51,7 +54,7 @@ TEST_F(BoardUser, AWordsFileTheDoorCannotReplaceEndsTheCallBeforeTheWelcome) {
   std::filesystem::copy_file(SPELSTAK_SOURCE_DIR "/demo/SPELSTAK.dat", door.Path("SPELSTAK.dat"));
   ::chmod(door.Path("SPELSTAK.dat").c_str(), 0644);
 
-  ASSERT_TRUE(StartAsNobody(door, SPELSTAK_BINARY));
+  ASSERT_TRUE(StartAsNobody(door));
   EXPECT_EQ(door.WaitExit(), 1) << door.Stderr();
   const std::string log = door.ReadFile("SPELSTAK.ERR");
   const std::string dir = std::filesystem::canonical(door.Dir()).string();
@@ -83,7 +86,7 @@ TEST_F(BoardUser, TheSysopsLocalGameRunsInADirectorySetUpForTheBoardUser) {
 
   e2e::DoorProcess door{e2e::DoorOptions{.sharedDir = data, .callerLine = false, .consoleOnTerminal = true}};
   ASSERT_TRUE(door.Ready());
-  ASSERT_TRUE(StartAsNobody(door, SPELSTAK_BINARY));
+  ASSERT_TRUE(StartAsNobody(door, /*asTheGuideSays=*/true));
   ASSERT_TRUE(door.ConsoleReadUntil("to continue...")) << door.Stderr();
   door.SendConsole(";;q\r");
   ASSERT_TRUE(door.ConsoleReadUntil("(Y/n) ?")) << door.Stderr();
