@@ -55,6 +55,8 @@ class Disk {
   virtual std::vector<std::string> Entries(const std::string& dir) = 0;
   // The path with every symbolic link followed; as given when it is missing.
   virtual std::string RealPath(const std::string& path) = 0;
+  // The name of the user the process runs as (its number when it has none).
+  virtual std::string UserName() = 0;
   virtual long ProcessId() = 0;
   virtual bool ProcessAlive(long pid) = 0;
 };

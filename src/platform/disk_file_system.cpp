@@ -143,6 +143,18 @@ Status DiskFileSystem::ReplaceAtomicallyInPieces(const std::string& path, const 
   return SyncDirectoryOf(target);
 }
 
+// The checks a rewrite makes before and as it writes: the file itself
+// (MayWrite, as above) and the directory its temporary is created in.
+Status DiskFileSystem::CanReplace(const std::string& path) {
+  const std::string target = disk_.RealPath(path);
+  const std::string dir = disk_.RealPath(DirectoryOf(target));
+  if (disk_.MayWrite(target) && disk_.MayWrite(dir)) return Status::Ok();
+  const std::string name = FileNameOf(target);
+  std::string absolute = target;
+  if (target.empty() || target[0] != '/') absolute = dir == "." ? name : dir == "/" ? "/" + name : dir + "/" + name;
+  return Status::Error(EACCES, "write", absolute);
+}
+
 // Makes the new name of `path` durable. A file system that cannot sync a
 // directory at all (it refuses with EINVAL) is not a failed write; any other
 // failure is, though the new file is already in place.

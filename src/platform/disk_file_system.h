@@ -23,6 +23,8 @@ class DiskFileSystem : public FileSystem {
               const std::function<bool()>& keepWaiting) override;
   std::string RealPath(const std::string& path) override { return disk_.RealPath(path); }
   std::string ResolveName(const std::string& asWritten) override;
+  Status CanReplace(const std::string& path) override;
+  std::string UserName() override { return disk_.UserName(); }
 
  private:
   Status Step(const char* step, const std::string& path);

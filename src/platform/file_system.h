@@ -93,6 +93,20 @@ class FileSystem {
   // created (only its last component matches nothing) keeps its name as
   // written in the directory found; otherwise `asWritten` unchanged.
   virtual std::string ResolveName(const std::string& asWritten) = 0;
+
+  // Whether a rewrite of `path` would be let through: the file itself, when
+  // it exists, and its directory (where the temporary is made) writable. A
+  // refusal is EACCES on operation "write" with the file's absolute path
+  // (links followed). A file system that keeps no permissions lets every
+  // rewrite be tried.
+  virtual Status CanReplace(const std::string& path) {
+    (void)path;
+    return Status::Ok();
+  }
+
+  // The name of the user whose permissions the files are opened with ("" when
+  // the file system keeps no users).
+  virtual std::string UserName() { return {}; }
 };
 
 // Forwards every call to a target, so a fault-injecting fake overrides only
@@ -112,6 +126,8 @@ class FileSystemWrapper : public FileSystem {
   }
   std::string RealPath(const std::string& p) override { return target_.RealPath(p); }
   std::string ResolveName(const std::string& n) override { return target_.ResolveName(n); }
+  Status CanReplace(const std::string& p) override { return target_.CanReplace(p); }
+  std::string UserName() override { return target_.UserName(); }
 
  protected:
   FileSystem& target_;

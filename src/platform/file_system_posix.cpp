@@ -2,6 +2,7 @@
 // fcntl locks, directory fsync), and the door's file system made of it.
 #include <dirent.h>
 #include <fcntl.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -185,6 +186,12 @@ class PosixDisk : public Disk {
   std::string RealPath(const std::string& path) override {
     char resolved[PATH_MAX];
     return ::realpath(path.c_str(), resolved) ? std::string(resolved) : path;
+  }
+
+  std::string UserName() override {
+    const uid_t uid = ::geteuid();
+    const passwd* entry = ::getpwuid(uid);
+    return entry != nullptr ? std::string(entry->pw_name) : std::to_string(uid);
   }
 
   long ProcessId() override { return static_cast<long>(::getpid()); }

@@ -13,6 +13,7 @@
 #include "door/door_error.h"
 #include "door/output.h"
 #include "door/status_line.h"
+#include "door/writable_check.h"
 #include "ledger/finish_call.h"
 #include "ledger/player_lookup.h"
 #include "ledger/players_file.h"
@@ -103,6 +104,8 @@ void RunCall(Call& call, const std::string& commandLine) {
   files.wordsFile = files.baseName + ".dat";
   files.dayFile = files.baseName + ".DAY";
   LoadPlayersAtStartUp(call);
+  // No game is played that could not be saved.
+  CheckFilesWritable(call);
 
   // 13-15: welcome, the caller's record, the menu (which never returns).
   ShowWelcome(call);

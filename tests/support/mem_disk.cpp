@@ -48,6 +48,7 @@ Status MemDisk::ReadWhole(const std::string& path, std::string* contents) {
 Status MemDisk::CreateNew(const std::string& path, int* handle) {
   if (Status s = Enter("create", path); !s.ok()) return s;
   if (names_.count(path)) return Status::Error(EEXIST, "open", path);
+  if (readOnly.count(DirectoryOf(path))) return Status::Error(EACCES, "open", path);
   inodes_.push_back({});
   names_[path] = inodes_.size() - 1;
   *handle = nextHandle_++;

@@ -37,6 +37,7 @@ class MemDisk : public Disk {
   void CopyPermissions(const std::string&, int) override {}
   std::vector<std::string> Entries(const std::string& dir) override;
   std::string RealPath(const std::string& path) override { return path; }
+  std::string UserName() override { return user; }
   long ProcessId() override { return pid; }
   bool ProcessAlive(long p) override { return p == pid || alive.count(p) != 0; }
 
@@ -64,7 +65,8 @@ class MemDisk : public Disk {
 
   long pid = 4242;
   std::set<long> alive;            // other processes still running
-  std::set<std::string> readOnly;  // files the door may not write
+  std::set<std::string> readOnly;  // files, and directories no file may be made in, the door may not write
+  std::string user = "bbs";        // the user the door runs as
   bool lockHeldElsewhere = false;  // another node holds every lock
   int locksHeld = 0;
 

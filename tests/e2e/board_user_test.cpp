@@ -1,0 +1,103 @@
+// The built door run as the board's own user (nobody, through setpriv or
+// runuser from root). On a data directory laid out the old way, the words
+// file copied in as root, the door refuses the call before the welcome
+// (error 70, the file and the user named) instead of losing the caller's
+// result at the first save. On a directory spelstak-setup made for that
+// user, the sysop's local test game (runuser, as the guide has it) runs to
+// its close and saves. Both need root, setpriv and runuser, or are skipped.
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "e2e/door_process.h"
+
+namespace spelstak {
+namespace {
+
+const char kSetpriv[] = "/usr/bin/setpriv";
+const char kRunuser[] = "/usr/sbin/runuser";
+
+class BoardUser : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (::geteuid() != 0 || ::access(kSetpriv, X_OK) != 0 || ::access(kRunuser, X_OK) != 0 ||
+        ::getpwnam("nobody") == nullptr)
+      GTEST_SKIP() << "needs root, " << kSetpriv << ", " << kRunuser << " and the user nobody";
+    nobody = *::getpwnam("nobody");
+  }
+
+  // The door started in `door`'s directory as nobody, as a board's service
+  // does (setpriv) or as the guide's local game does (runuser).
+  static bool StartAsNobody(e2e::DoorProcess& door, bool asTheGuideSays = false) {
+    if (asTheGuideSays) return door.Start(kRunuser, {"-u", "nobody", "--", SPELSTAK_BINARY});
+    return door.Start(kSetpriv, {"--reuid=nobody", "--regid=nogroup", "--clear-groups", SPELSTAK_BINARY});
+  }
+
+  passwd nobody{};
+};
+
+TEST_F(BoardUser, AWordsFileTheDoorCannotReplaceEndsTheCallBeforeTheWelcome) {
+  e2e::DoorProcess door{e2e::DoorOptions{.callerLine = false}};
+  ASSERT_TRUE(door.Ready());
+  // The old guide's steps: the directory the board user's, the files copied in as root.
+  ASSERT_EQ(::chown(door.Dir().c_str(), nobody.pw_uid, nobody.pw_gid), 0);
+  ASSERT_EQ(::chmod(door.Dir().c_str(), 0755), 0);
+  door.WriteFile("SPELSTAK.cfg",
+                 "Local\r\nSPITFIRE\r\nThe Board\r\nJohn\r\nSmith\r\nDROP.SYS\r\n60\r\nNONE\r\nNONE\r\nU\r\n--\r\n");
+  std::filesystem::copy_file(SPELSTAK_SOURCE_DIR "/demo/SPELSTAK.dat", door.Path("SPELSTAK.dat"));
+  ::chmod(door.Path("SPELSTAK.dat").c_str(), 0644);
+
+  ASSERT_TRUE(StartAsNobody(door));
+  EXPECT_EQ(door.WaitExit(), 1) << door.Stderr();
+  const std::string log = door.ReadFile("SPELSTAK.ERR");
+  const std::string dir = std::filesystem::canonical(door.Dir()).string();
+  EXPECT_EQ(log.rfind("Spellstake ERROR 70 at line 0 on ", 0), 0u) << log;
+  EXPECT_NE(log.find("\r\n  cannot write " + dir + "/SPELSTAK.dat: Permission denied (the door runs as nobody)\r\n"),
+            std::string::npos)
+      << log;
+  // The sysop sees it on standard error too.
+  EXPECT_NE(door.Stderr().find("cannot write " + dir + "/SPELSTAK.dat"), std::string::npos) << door.Stderr();
+}
+
+TEST_F(BoardUser, TheSysopsLocalGameRunsInADirectorySetUpForTheBoardUser) {
+  e2e::DoorProcess made{e2e::DoorOptions{.callerLine = false}};
+  ASSERT_TRUE(made.Ready());
+  ASSERT_EQ(::chmod(made.Dir().c_str(), 0755), 0);
+  const std::string data = made.Path("board");
+  pid_t setup = ::fork();
+  ASSERT_GE(setup, 0);
+  if (setup == 0) {
+    int devnull = ::open("/dev/null", O_WRONLY);
+    ::dup2(devnull, 1);
+    ::execl(SPELSTAK_SETUP_BINARY, SPELSTAK_SETUP_BINARY, data.c_str(), "--user", "nobody", "--sysop", "Ann Lee",
+            "--nodes", "2", static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(setup, &status, 0), setup);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+  e2e::DoorProcess door{e2e::DoorOptions{.sharedDir = data, .callerLine = false, .consoleOnTerminal = true}};
+  ASSERT_TRUE(door.Ready());
+  ASSERT_TRUE(StartAsNobody(door, /*asTheGuideSays=*/true));
+  ASSERT_TRUE(door.ConsoleReadUntil("to continue...")) << door.Stderr();
+  door.SendConsole(";;q\r");
+  ASSERT_TRUE(door.ConsoleReadUntil("(Y/n) ?")) << door.Stderr();
+  door.SendConsole("N\r");
+  EXPECT_EQ(door.WaitExit(), 0) << door.Stderr();
+  EXPECT_FALSE(door.FileExists("SPELSTAK.ERR")) << door.ReadFile("SPELSTAK.ERR");
+  EXPECT_NE(door.ReadFile("SPELSTAK.PLY").find("Ann Lee"), std::string::npos) << door.ReadFile("SPELSTAK.PLY");
+  struct stat st {};
+  ASSERT_EQ(::stat(door.Path("SPELSTAK.PLY").c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, nobody.pw_uid);
+}
+
+}  // namespace
+}  // namespace spelstak
