@@ -6,12 +6,11 @@
 namespace spelstak {
 
 std::vector<std::string> FilesTheCallMayRewrite(DoorCall& call) {
-  CallState& cs = call.cs;
-  CallTable& t = cs.callTable;
+  const CallSettings& settings = call.cs.settings;
   std::vector<std::string> files = {call.files.playersFile, call.files.wordsFile};
-  if (t.dailyLimit() != "U") files.push_back(call.files.dayFile);
-  if (t.plainBulletin() != "NONE") files.push_back(NameToOpen(call, cs.plainBulletinAsWritten, t.plainBulletin()));
-  if (t.colourBulletin() != "NONE") files.push_back(NameToOpen(call, cs.colourBulletinAsWritten, t.colourBulletin()));
+  if (settings.dailyLimit.limited) files.push_back(call.files.dayFile);
+  if (settings.plainBulletin.stored != "NONE") files.push_back(NameToOpen(call, settings.plainBulletin));
+  if (settings.colourBulletin.stored != "NONE") files.push_back(NameToOpen(call, settings.colourBulletin));
   return files;
 }
 
