@@ -15,7 +15,7 @@ namespace {
 
 const char kNoSysopNames[] = "x\r\nSPITFIRE\r\nBoard\r\n\r\n\r\n";
 
-std::string ErrLog(FakeMachine& m) { return m.files.files["SPELSTAK.ERR"]; }
+std::string ErrLog(FakeMachine& m) { return m.disk.File("SPELSTAK.ERR"); }
 
 TEST(StartUp, CommandLineChoosesTheConfigurationFile) {
   const std::string noNames = "  cannot read the sysop's name from SPELSTAK.cfg: line 4 is empty\r\n";
@@ -31,7 +31,7 @@ TEST(StartUp, CommandLineChoosesTheConfigurationFile) {
                {"door.cfg", 53, "  cannot open door.cfg: No such file or directory\r\n"}};
   for (const Case& c : cases) {
     FakeMachine m;
-    m.files.files["SPELSTAK.cfg"] = kNoSysopNames;
+    m.disk.Put("SPELSTAK.cfg", kNoSysopNames);
     EXPECT_EQ(RunDoor(m.platform, c.commandLine), 1) << c.commandLine;
     EXPECT_EQ(ErrLog(m),
               "Spellstake ERROR " + std::to_string(c.error) + " at line 0 on 12-24-2026 at 12:00:00\r\n" + c.detail)
@@ -59,11 +59,10 @@ TEST(StartUp, MissingConfigurationFileIsReportedLocally) {
 // reached when `openFails`.
 struct RemoteStart {
   RemoteStart(const std::string& port, bool openFails) {
-    m.files.files["/bbs/Node1/door.cfg"] =
-        "x\r\nSPITFIRE\r\nThe Board\r\njohn\r\nsmith\r\n/bbs/node1/DROP.SYS\r\n60\r\n"
-        "NONE\r\nNONE\r\nU\r\n";
-    m.files.files["/bbs/node1/drop.sys"] =
-        "x\r\nJane Doe\r\n\r\n\r\n2400\r\n" + port + "\r\n30\r\n\r\n\r\nTRUE\r\n10\r\n";
+    m.disk.Put("/bbs/Node1/door.cfg",
+               "x\r\nSPITFIRE\r\nThe Board\r\njohn\r\nsmith\r\n/bbs/node1/DROP.SYS\r\n60\r\n"
+               "NONE\r\nNONE\r\nU\r\n");
+    m.disk.Put("/bbs/node1/drop.sys", "x\r\nJane Doe\r\n\r\n\r\n2400\r\n" + port + "\r\n30\r\n\r\n\r\nTRUE\r\n10\r\n");
     m.serial.failOpen = openFails;
     status = RunDoor(m.platform, "/bbs/Node1/door.cfg", {}, &sysopNote);
   }
@@ -124,7 +123,7 @@ TEST(StartUp, TheLogSaysWhatFailedAndWhy) {
   };
   for (const auto& c : cases) {
     FakeMachine m;
-    for (const auto& [name, text] : c.files) m.files.files[name] = text;
+    for (const auto& [name, text] : c.files) m.disk.Put(name, text);
     EXPECT_EQ(RunDoor(m.platform, c.files.at("SPELSTAK.cfg") == local ? "" : "SPELSTAK.cfg"), 1) << c.what;
     EXPECT_EQ(ErrLog(m), "Spellstake ERROR" + c.log) << c.what;
   }
@@ -132,22 +131,22 @@ TEST(StartUp, TheLogSaysWhatFailedAndWhy) {
 
 TEST(StartUp, UnsupportedBbsTypeEndsWithoutClosingMessages) {
   FakeMachine m;
-  m.files.files["door.cfg"] = "x\r\nWILDCAT\r\nB\r\nJohn\r\nSmith\r\ndrop.sys\r\n60\r\n";
-  m.files.files["DROP.SYS"] = "x\r\nJane Doe\r\n\r\n\r\n2400\r\n1\r\n30\r\n";
+  m.disk.Put("door.cfg", "x\r\nWILDCAT\r\nB\r\nJohn\r\nSmith\r\ndrop.sys\r\n60\r\n");
+  m.disk.Put("DROP.SYS", "x\r\nJane Doe\r\n\r\n\r\n2400\r\n1\r\n30\r\n");
   std::string sysopNote;
   EXPECT_EQ(RunDoor(m.platform, "door.cfg", {}, &sysopNote), 2);
   EXPECT_EQ(sysopNote, "cannot use BBS type \"WILDCAT\" of door.cfg: the door supports SPITFIRE only");
   const ScreenModel& s = m.console.lastRendered;
   EXPECT_EQ(s.RowTrimmed(2), "This door does not presently support WILDCAT");
   EXPECT_EQ(s.RowTrimmed(4), "");
-  EXPECT_EQ(m.files.files.count("SPELSTAK.ERR"), 0u);
+  EXPECT_FALSE(m.disk.Has("SPELSTAK.ERR"));
   EXPECT_FALSE(m.serial.open);
 }
 
 TEST(StartUp, LocalCallFromTheStatusRowsToTheClose) {
   FakeMachine m;
-  m.files.files["SPELSTAK.cfg"] =
-      "x\r\nSPITFIRE\r\nThe Board\r\njOHN\r\nsmith\r\n/bbs/drop.sys\r\n60\r\nNONE\r\nNONE\r\nU\r\n";
+  m.disk.Put("SPELSTAK.cfg",
+             "x\r\nSPITFIRE\r\nThe Board\r\njOHN\r\nsmith\r\n/bbs/drop.sys\r\n60\r\nNONE\r\nNONE\r\nU\r\n");
   m.console.Type("\r\rq\rn\r");  // welcome pause, statistics pause, quit, no final scores
   EXPECT_EQ(RunDoor(m.platform, "Local"), 0);
   const ScreenModel& s = m.console.lastRendered;
@@ -159,10 +158,10 @@ TEST(StartUp, LocalCallFromTheStatusRowsToTheClose) {
     if (s.RowTrimmed(r) == "Returning to DOS.") closing = r;
   ASSERT_GT(closing, 1);
   EXPECT_EQ(s.RowTrimmed(closing - 1), "Closing the Spellstake DOOR . . .");
-  EXPECT_NE(m.files.files["SPELSTAK.PLY"].find("John Smith"), std::string::npos);
+  EXPECT_NE(m.disk.File("SPELSTAK.PLY").find("John Smith"), std::string::npos);
   EXPECT_EQ(m.serial.writes, 0);
   EXPECT_FALSE(m.serial.open);
-  EXPECT_EQ(m.files.files.count("SPELSTAK.ERR"), 0u);
+  EXPECT_FALSE(m.disk.Has("SPELSTAK.ERR"));
 }
 
 }  // namespace

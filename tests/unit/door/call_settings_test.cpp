@@ -23,14 +23,14 @@ std::string Lines(std::initializer_list<std::string> lines) {
 
 struct Settings {
   explicit Settings(const std::string& config, const std::string& name = "door.cfg") {
-    m.files.files[name] = config;
+    m.disk.Put(name, config);
     call.cs.configFileAsWritten = name;
     call.cs.callTable.configFileName() = name;
     call.trap.armed = true;
   }
   // A drop file at /bbs/DROP.SYS: baud, port, minutes left, ANSI flag.
   void Drop(const std::string& baud, const std::string& port, const std::string& minutes, const std::string& ansi) {
-    m.files.files["/bbs/DROP.SYS"] = Lines({"x", " Jane Doe ", "", "", baud, port, minutes, "", "", ansi, "10"});
+    m.disk.Put("/bbs/DROP.SYS", Lines({"x", " Jane Doe ", "", "", baud, port, minutes, "", "", ansi, "10"}));
   }
   FakeMachine m;
   Call call{m.platform};
@@ -71,7 +71,7 @@ TEST(ReadDoorConfig, StopsAtTheEndLineAndAfterRow35) {
 TEST(ReadDoorConfig, DosEndOfFileMarkEndsConfigurationAndDropFile) {
   Settings s(Lines({"x", "SPITFIRE", "Board", "John", "Smith", "/bbs/drop.sys", "60", "NONE", "NONE"}) + "U\x1a" +
              "junk\r\n");
-  s.m.files.files["/bbs/DROP.SYS"] = Lines({"x", "Jane Doe", "", "", "2400", "1", "30", "", "", "TRUE"}) + "10\x1a\r\n";
+  s.m.disk.Put("/bbs/DROP.SYS", Lines({"x", "Jane Doe", "", "", "2400", "1", "30", "", "", "TRUE"}) + "10\x1a\r\n");
   ReadDoorConfig(s.call);
   ReadDropFile(s.call);
   CallTable& t = s.call.cs.callTable;
@@ -176,7 +176,7 @@ TEST(ReadDropFile, ControlBytesLeaveTheCallersName) {
   };
   for (const auto& c : cases) {
     Settings s(Config("SPITFIRE"));
-    s.m.files.files["/bbs/DROP.SYS"] = Lines({"x", c.line, "", "", "2400", "1", "30", "", "", "TRUE", "10"});
+    s.m.disk.Put("/bbs/DROP.SYS", Lines({"x", c.line, "", "", "2400", "1", "30", "", "", "TRUE", "10"}));
     ReadDoorConfig(s.call);
     ReadDropFile(s.call);
     EXPECT_EQ(s.call.cs.callTable.userName(), c.name) << Escaped(c.line);
