@@ -6,12 +6,18 @@
 #include "door/door_error.h"
 #include "game/word_list.h"
 #include "ledger/players_file.h"
+#include "support/config_file.h"
 
 namespace spelstak::fuzz {
 
 std::string ConfigText(const std::string& limit) {
-  return std::string("x\r\nSPITFIRE\r\nFuzz Board\r\njohn\r\nsmith\r\n") + kDropName +
-         "\r\n60\r\nBULL.ANS\r\nBULL.TXT\r\n" + limit + "\r\n";
+  return ConfigFile{}
+      .Board("Fuzz Board")
+      .Sysop("john", "smith")
+      .Drop(kDropName)
+      .Bulletins("BULL.ANS", "BULL.TXT")
+      .Limit(limit)
+      .Text();
 }
 
 std::string DropText(const std::string& userName, bool ansi) {

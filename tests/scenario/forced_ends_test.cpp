@@ -7,6 +7,7 @@
 
 #include "shell/menu_screens.h"
 #include "shell/startup.h"
+#include "support/config_file.h"
 #include "support/test_call.h"
 
 namespace spelstak {
@@ -67,8 +68,7 @@ TEST(ForcedEnds, FTenWhileTheCallerTypes) {
 // waiting for anyone, the record saved, no carrier log line.
 TEST(ForcedEnds, HangUpSignalEndsALocalCall) {
   FakeMachine m;
-  m.disk.Put("SPELSTAK.cfg",
-             "x\r\nSPITFIRE\r\nThe Board\r\nJohn\r\nSmith\r\n/bbs/drop.sys\r\n60\r\nNONE\r\nNONE\r\nU\r\n");
+  m.disk.Put("SPELSTAK.cfg", ConfigFile{}.Drop("/bbs/drop.sys").Text());
   m.console.Type("\r\r");  // welcome and statistics pauses
   int waitsAtSignal = -1;
   m.clock.onWait = [&](FakeClock& clock) {
@@ -103,8 +103,7 @@ TEST(ForcedEnds, AFileErrorWhileFinishingGoesToTheTrap) {
   for (bool carrier : {true, false}) {
     SCOPED_TRACE(carrier ? "carrier lost" : "time up");
     FakeMachine m;
-    m.disk.Put("door.cfg",
-               "x\r\nSPITFIRE\r\nThe Board\r\nJohn\r\nSmith\r\n/bbs/drop.sys\r\n60\r\nNONE\r\nNONE\r\nU\r\n");
+    m.disk.Put("door.cfg", ConfigFile{}.Drop("/bbs/drop.sys").Text());
     m.disk.Put("/bbs/drop.sys", "x\r\nJane Doe\r\n\r\n\r\n2400\r\n1\r\n30\r\n\r\n\r\nFALSE\r\n10\r\n");
     m.serial.CallerTypes("\r\r");  // welcome and statistics pauses
     bool ended = false;

@@ -7,15 +7,19 @@
 #include "ledger/finish_call.h"
 #include "ledger/players_file.h"
 #include "shell/startup.h"
+#include "support/config_file.h"
 #include "support/players.h"
 #include "support/test_call.h"
 
 namespace spelstak {
 namespace {
 
-const char kConfig[] =
-    "x\r\nSPITFIRE\r\nThe Board\r\njohn\r\nsmith\r\n/bbs/drop.sys\r\n60\r\n"
-    "/bbs/Ansi.bbs\r\n/bbs/Plain.bbs\r\n2\r\n";
+const std::string kConfig = ConfigFile{}
+                                .Sysop("john", "smith")
+                                .Drop("/bbs/drop.sys")
+                                .Bulletins("/bbs/Ansi.bbs", "/bbs/Plain.bbs")
+                                .Limit("2")
+                                .Text();
 
 // One remote call of Jane Doe (no ANSI) whose keys are `typed`.
 int RunCallOf(FakeMachine& m, const std::string& typed) {

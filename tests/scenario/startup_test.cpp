@@ -8,12 +8,13 @@
 #include <cstdlib>
 #include <map>
 
+#include "support/config_file.h"
 #include "support/fakes.h"
 
 namespace spelstak {
 namespace {
 
-const char kNoSysopNames[] = "x\r\nSPITFIRE\r\nBoard\r\n\r\n\r\n";
+const std::string kNoSysopNames = ConfigFile{}.Board("Board").Sysop("", "").FirstLines(5).Text();
 
 std::string ErrLog(FakeMachine& m) { return m.disk.File("SPELSTAK.ERR"); }
 
@@ -59,9 +60,7 @@ TEST(StartUp, MissingConfigurationFileIsReportedLocally) {
 // reached when `openFails`.
 struct RemoteStart {
   RemoteStart(const std::string& port, bool openFails) {
-    m.disk.Put("/bbs/Node1/door.cfg",
-               "x\r\nSPITFIRE\r\nThe Board\r\njohn\r\nsmith\r\n/bbs/node1/DROP.SYS\r\n60\r\n"
-               "NONE\r\nNONE\r\nU\r\n");
+    m.disk.Put("/bbs/Node1/door.cfg", ConfigFile{}.Sysop("john", "smith").Drop("/bbs/node1/DROP.SYS").Text());
     m.disk.Put("/bbs/node1/drop.sys", "x\r\nJane Doe\r\n\r\n\r\n2400\r\n" + port + "\r\n30\r\n\r\n\r\nTRUE\r\n10\r\n");
     m.serial.failOpen = openFails;
     status = RunDoor(m.platform, "/bbs/Node1/door.cfg", {}, &sysopNote);
@@ -102,8 +101,8 @@ TEST(StartUp, PortFailuresGoToTheTrapBeforeAnythingIsSent) {
 // Under the log line, indented, what failed and why: the data files read at
 // start-up, each named.
 TEST(StartUp, TheLogSaysWhatFailedAndWhy) {
-  const std::string local = "x\r\nSPITFIRE\r\nB\r\nJohn\r\nSmith\r\n\r\n60\r\nNONE\r\nNONE\r\n3\r\n";
-  const std::string remote = "x\r\nSPITFIRE\r\nB\r\nJohn\r\nSmith\r\n/bbs/node1/DROP.SYS\r\n60\r\n";
+  const std::string local = ConfigFile{}.Board("B").Drop("").Limit("3").Text();
+  const std::string remote = ConfigFile{}.Board("B").Drop("/bbs/node1/DROP.SYS").FirstLines(7).Text();
   const struct {
     const char* what;
     std::map<std::string, std::string> files;
@@ -131,7 +130,7 @@ TEST(StartUp, TheLogSaysWhatFailedAndWhy) {
 
 TEST(StartUp, UnsupportedBbsTypeEndsWithoutClosingMessages) {
   FakeMachine m;
-  m.disk.Put("door.cfg", "x\r\nWILDCAT\r\nB\r\nJohn\r\nSmith\r\ndrop.sys\r\n60\r\n");
+  m.disk.Put("door.cfg", ConfigFile{}.Bbs("WILDCAT").Board("B").Drop("drop.sys").FirstLines(7).Text());
   m.disk.Put("DROP.SYS", "x\r\nJane Doe\r\n\r\n\r\n2400\r\n1\r\n30\r\n");
   std::string sysopNote;
   EXPECT_EQ(RunDoor(m.platform, "door.cfg", {}, &sysopNote), 2);
@@ -145,8 +144,7 @@ TEST(StartUp, UnsupportedBbsTypeEndsWithoutClosingMessages) {
 
 TEST(StartUp, LocalCallFromTheStatusRowsToTheClose) {
   FakeMachine m;
-  m.disk.Put("SPELSTAK.cfg",
-             "x\r\nSPITFIRE\r\nThe Board\r\njOHN\r\nsmith\r\n/bbs/drop.sys\r\n60\r\nNONE\r\nNONE\r\nU\r\n");
+  m.disk.Put("SPELSTAK.cfg", ConfigFile{}.Sysop("jOHN", "smith").Drop("/bbs/drop.sys").Text());
   m.console.Type("\r\rq\rn\r");  // welcome pause, statistics pause, quit, no final scores
   EXPECT_EQ(RunDoor(m.platform, "Local"), 0);
   const ScreenModel& s = m.console.lastRendered;

@@ -9,6 +9,7 @@
 
 #include "door/door_error.h"
 #include "shell/call.h"
+#include "support/config_file.h"
 #include "support/fakes.h"
 #include "support/raised.h"
 
@@ -37,7 +38,7 @@ struct Settings {
 };
 
 std::string Config(const std::string& type, const std::string& maxMinutes = "60") {
-  return Lines({"x", type, "Board", "John", "Smith", "/bbs/drop.sys", maxMinutes, "NONE", "NONE", "U"});
+  return ConfigFile{}.Bbs(type).Board("Board").Drop("/bbs/drop.sys").Minutes(maxMinutes).Text();
 }
 
 TEST(ReadDoorConfig, NormalisesEachLine) {

@@ -36,6 +36,7 @@ struct MemFixture {
   MemDisk disk;
   DiskFileSystem fs{disk};
   std::string Path(const std::string& name) { return name; }
+  void MakeDirectory(const std::string&) {}  // a directory is there once a file is under it
   bool FreeForAnotherNode(const std::string& path) { return disk.FreeForAnotherNode(path); }
 };
 
@@ -44,6 +45,7 @@ struct PosixFixture {
   std::unique_ptr<FileSystem> owned = NewPosixFileSystem();
   FileSystem& fs = *owned;
   std::string Path(const std::string& name) { return dir / name; }
+  void MakeDirectory(const std::string& name) { std::filesystem::create_directories(dir / name); }
   // A child process probes the lock (fcntl locks are per process, so this
   // process would always get its own again); it reports by exit status.
   bool FreeForAnotherNode(const std::string& path) {
@@ -128,6 +130,17 @@ TYPED_TEST(FileSystemContract, ResolveNameIgnoresLetterCaseOnlyWhenNeeded) {
   EXPECT_EQ(fs.ResolveName(this->f.Path("sfdoors.dat")), this->f.Path("sfdoors.dat"));
   EXPECT_EQ(fs.ResolveName(this->f.Path("SFDOORS.DAT")), this->f.Path("sfdoors.dat"));
   EXPECT_EQ(fs.ResolveName(this->f.Path("NEW.BBS")), this->f.Path("NEW.BBS"));
+}
+
+TYPED_TEST(FileSystemContract, ResolveNameWalksEachComponent) {
+  auto& fs = this->f.fs;
+  this->f.MakeDirectory("Node1/Doors");
+  ASSERT_TRUE(fs.ReplaceAtomically(this->f.Path("Node1/Doors/sfdoors.dat"), "x").ok());
+  EXPECT_EQ(fs.ResolveName(this->f.Path("NODE1/DOORS/SFDOORS.DAT")), this->f.Path("Node1/Doors/sfdoors.dat"));
+  // A file to be created keeps its name as written, in the directory found.
+  EXPECT_EQ(fs.ResolveName(this->f.Path("NODE1/DOORS/New.Bbs")), this->f.Path("Node1/Doors/New.Bbs"));
+  // A directory that matches nothing leaves the whole name as written.
+  EXPECT_EQ(fs.ResolveName(this->f.Path("NODE2/DOORS/NEW.BBS")), this->f.Path("NODE2/DOORS/NEW.BBS"));
 }
 
 // Held, the lock keeps another node out; released, another node gets it,
@@ -363,17 +376,13 @@ TEST(PosixFileSystem, StaleTemporariesOfDeadProcessesAreRemoved) {
   EXPECT_FALSE(std::filesystem::exists(dir / ("SPELSTAK.DAY.tmp" + dead)));
 }
 
-TEST(PosixFileSystem, ResolveNameWalksEachComponent) {
+// Empty and "." components, and names relative to the working directory.
+TEST(PosixFileSystem, ResolveNameTakesEmptyAndDotComponents) {
   TempDir dir;
   std::filesystem::create_directories(dir / "Node1/Doors");
   auto fs = NewPosixFileSystem();
   ASSERT_TRUE(fs->ReplaceAtomically(dir / "Node1/Doors/sfdoors.dat", "x").ok());
-  EXPECT_EQ(fs->ResolveName(dir / "NODE1/DOORS/SFDOORS.DAT"), dir / "Node1/Doors/sfdoors.dat");
   EXPECT_EQ(fs->ResolveName(dir / "node1//doors/./SFDOORS.DAT"), dir / "Node1/Doors/./sfdoors.dat");
-  // A file to be created keeps its name as written, in the directory found.
-  EXPECT_EQ(fs->ResolveName(dir / "NODE1/DOORS/New.Bbs"), dir / "Node1/Doors/New.Bbs");
-  // A directory that matches nothing leaves the whole name as written.
-  EXPECT_EQ(fs->ResolveName(dir / "NODE2/DOORS/NEW.BBS"), dir / "NODE2/DOORS/NEW.BBS");
 
   // Relative names are resolved from the working directory and stay relative.
   std::string cwd = std::filesystem::current_path();
