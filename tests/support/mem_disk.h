@@ -4,8 +4,9 @@
 // Nth one as a power cut does, and then forgets what was not made durable:
 // data written but not synced, and names made, renamed or removed in a
 // directory that was not synced. Directories are not made: one is there while
-// a file is under it. A lock can be held by another node of the board, which
-// does its turn under it while this node waits.
+// a file is under it. A lock leaves no lock file behind (so a test's list of
+// files holds only the data files); it can be held by another node of the
+// board, which does its turn under it while this node waits.
 #pragma once
 
 #include <cerrno>
