@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::HangUpAtFirstWait(m);
   std::string text(reinterpret_cast<const char*>(data), size);
   bool local = size > 0 && (data[0] & 1) != 0;
-  m.files.files[local ? "SPELSTAK.cfg" : fuzz::kConfigName] = text;
+  m.disk.Put(local ? "SPELSTAK.cfg" : fuzz::kConfigName, text);
   RunDoor(m.platform, local ? "LOCAL" : fuzz::kConfigName);
   // A bulletin the sysop names after a data file is written over it, as asked.
   if (UpperCase(text).find("SPELSTAK.") == std::string::npos) fuzz::CheckDataFilesRead(m);

@@ -13,12 +13,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FakeMachine m;
   fuzz::LayOutFiles(m);
   fuzz::HangUpAtFirstWait(m);
-  m.files.files[fuzz::kConfigName] = fuzz::ConfigText("3");
-  std::string& day = m.files.files["SPELSTAK.DAY"];
-  day.assign(reinterpret_cast<const char*>(data), size);
+  m.disk.Put(fuzz::kConfigName, fuzz::ConfigText("3"));
+  m.disk.Put("SPELSTAK.DAY", std::string(reinterpret_cast<const char*>(data), size));
   RunDoor(m.platform, fuzz::kConfigName);
+  const std::string day = m.disk.File("SPELSTAK.DAY");
   fuzz::CheckDataFilesRead(m);
-  if (m.files.files.count("SPELSTAK.ERR") != 0) return 0;  // refused through the trap, as it may be
+  if (m.disk.Has("SPELSTAK.ERR")) return 0;  // refused through the trap, as it may be
 
   FieldReader reader(day);
   std::string field;

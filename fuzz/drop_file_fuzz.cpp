@@ -12,8 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FakeMachine m;
   fuzz::LayOutFiles(m);
   fuzz::HangUpAtFirstWait(m);
-  m.files.files[fuzz::kConfigName] = fuzz::ConfigText("3");
-  m.files.files[fuzz::kDropName] = std::string(reinterpret_cast<const char*>(data), size);
+  m.disk.Put(fuzz::kConfigName, fuzz::ConfigText("3"));
+  m.disk.Put(fuzz::kDropName, std::string(reinterpret_cast<const char*>(data), size));
   RunDoor(m.platform, fuzz::kConfigName);
   fuzz::CheckDataFilesRead(m);
   return 0;

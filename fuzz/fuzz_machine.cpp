@@ -6,12 +6,18 @@
 #include "door/door_error.h"
 #include "game/word_list.h"
 #include "ledger/players_file.h"
+#include "support/config_file.h"
 
 namespace spelstak::fuzz {
 
 std::string ConfigText(const std::string& limit) {
-  return std::string("x\r\nSPITFIRE\r\nFuzz Board\r\njohn\r\nsmith\r\n") + kDropName +
-         "\r\n60\r\nBULL.ANS\r\nBULL.TXT\r\n" + limit + "\r\n";
+  return ConfigFile{}
+      .Board("Fuzz Board")
+      .Sysop("john", "smith")
+      .Drop(kDropName)
+      .Bulletins("BULL.ANS", "BULL.TXT")
+      .Limit(limit)
+      .Text();
 }
 
 std::string DropText(const std::string& userName, bool ansi) {
@@ -19,11 +25,11 @@ std::string DropText(const std::string& userName, bool ansi) {
 }
 
 void LayOutFiles(FakeMachine& m) {
-  m.files.files[kConfigName] = ConfigText();
-  m.files.files["SPELSTAK.cfg"] = ConfigText();
-  m.files.files[kDropName] = DropText();
-  m.files.files["SPELSTAK.dat"] = " 3 \r\n0,LANTERN,John Smith\r\n 1,HARBOUR,Sysop\r\n-1,PILGRIM,Sysop\r\n";
-  m.files.files["SPELSTAK.INS"] = "How to play.\r\nGuess the letters.\r\n";
+  m.disk.Put(kConfigName, ConfigText());
+  m.disk.Put("SPELSTAK.cfg", ConfigText());
+  m.disk.Put(kDropName, DropText());
+  m.disk.Put("SPELSTAK.dat", " 3 \r\n0,LANTERN,John Smith\r\n 1,HARBOUR,Sysop\r\n-1,PILGRIM,Sysop\r\n");
+  m.disk.Put("SPELSTAK.INS", "How to play.\r\nGuess the letters.\r\n");
 }
 
 void HangUpAtFirstWait(FakeMachine& m) {
@@ -39,17 +45,17 @@ void Fail(const std::string& what, std::string_view detail) {
 }
 
 void CheckDataFilesRead(FakeMachine& m) {
-  if (m.files.locksHeld != 0) Fail("a lock is still held after the call");
-  auto players = m.files.files.find("SPELSTAK.PLY");
-  if (players != m.files.files.end()) {
+  if (m.disk.locksHeld != 0) Fail("a lock is still held after the call");
+  if (m.disk.Has("SPELSTAK.PLY")) {
+    const std::string players = m.disk.File("SPELSTAK.PLY");
     try {
-      ParsePlayersFile(players->second);
+      ParsePlayersFile(players);
     } catch (const DoorError& e) {
-      Fail("the players file left behind does not read (error " + std::to_string(e.number) + ")", players->second);
+      Fail("the players file left behind does not read (error " + std::to_string(e.number) + ")", players);
     }
   }
   WordList list;
-  const std::string& words = m.files.files["SPELSTAK.dat"];
+  const std::string words = m.disk.File("SPELSTAK.dat");
   if (!ParseWordsFile(words, &list)) Fail("the words file left behind does not read", words);
 }
 

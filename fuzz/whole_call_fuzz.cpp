@@ -86,24 +86,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (; i < size && data[i] != '\n'; ++i)
       if (word.size() < 300) word += static_cast<char>(data[i]);
     if (i < size) ++i;
-    m.files.files["SPELSTAK.dat"] = " 2 \r\n0,LANTERN,John Smith\r\n0," + FieldText(word) + ",Sysop\r\n";
+    m.disk.Put("SPELSTAK.dat", " 2 \r\n0,LANTERN,John Smith\r\n0," + FieldText(word) + ",Sysop\r\n");
   }
 
-  m.files.files[fuzz::kConfigName] = fuzz::ConfigText(flags & 4 ? "2" : "U");
-  m.files.files[fuzz::kDropName] = fuzz::DropText(name, (flags & 2) != 0);
+  m.disk.Put(fuzz::kConfigName, fuzz::ConfigText(flags & 4 ? "2" : "U"));
+  m.disk.Put(fuzz::kDropName, fuzz::DropText(name, (flags & 2) != 0));
   if (flags & 8)
-    m.files.files["SPELSTAK.PLY"] =
-        " 2 \r\nPosition Open,              0,            11-02-2026\r\n"
-        "Position Open,              0,            11-02-2026\r\n"
-        "Sysop,         3000,        11-20-2026\r\nJane Doe,      1200,        11-21-2026\r\n";
+    m.disk.Put("SPELSTAK.PLY",
+               " 2 \r\nPosition Open,              0,            11-02-2026\r\n"
+               "Position Open,              0,            11-02-2026\r\n"
+               "Sysop,         3000,        11-20-2026\r\nJane Doe,      1200,        11-21-2026\r\n");
 
   Script script{data + i, size - i};
   script.remote = (flags & 1) != 0;
   m.clock.onWait = [&](FakeClock&) { script.Step(m); };
   RunDoor(m.platform, script.remote ? fuzz::kConfigName : "LOCAL");
 
-  auto err = m.files.files.find("SPELSTAK.ERR");
-  if (err != m.files.files.end()) fuzz::Fail("the call ended through the error trap", err->second);
+  if (m.disk.Has("SPELSTAK.ERR")) fuzz::Fail("the call ended through the error trap", m.disk.File("SPELSTAK.ERR"));
   fuzz::CheckDataFilesRead(m);
   return 0;
 }

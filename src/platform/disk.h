@@ -61,4 +61,7 @@ class Disk {
   virtual bool ProcessAlive(long pid) = 0;
 };
 
+// The machine's disk, over POSIX calls.
+std::unique_ptr<Disk> NewPosixDisk();
+
 }  // namespace spelstak

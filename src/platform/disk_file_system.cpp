@@ -70,12 +70,6 @@ Status DiskFileSystem::ReadPart(const std::string& path, uint64_t offset, size_t
   return disk_.ReadPart(path, offset, size, contents);
 }
 
-Status DiskFileSystem::Step(const char* step, const std::string& path) {
-  if (!hook_) return Status::Ok();
-  int err = hook_(step);
-  return err ? Status::Error(err, step, path) : Status::Ok();
-}
-
 // A rewrite or an append killed half-way leaves its temporary behind; one
 // whose process is gone is removed before this process makes its own.
 void DiskFileSystem::RemoveStaleTemporaries(const std::string& path) {
@@ -106,18 +100,15 @@ Status DiskFileSystem::WriteTemporary(const std::string& path, const ContentPiec
     (void)disk_.Remove(*temp);
     return s;
   };
-  if (Status s = Step("open", *temp); !s.ok()) return fail(s);
   size_t written = 0;
   for (std::string_view piece; next(&piece);) {
     if (Status s = disk_.Write(handle, piece, &written); !s.ok()) return fail(s);
   }
-  if (Status s = Step("write", *temp); !s.ok()) return fail(s);
   Status synced = disk_.Sync(handle);
   Status closed = disk_.Close(handle);
   handle = -1;
   if (!synced.ok()) return fail(synced);
   if (!closed.ok()) return fail(closed);
-  if (Status s = Step("sync", *temp); !s.ok()) return fail(s);
   return Status::Ok();
 }
 
@@ -139,7 +130,6 @@ Status DiskFileSystem::ReplaceAtomicallyInPieces(const std::string& path, const 
     (void)disk_.Remove(temp);
     return Status::Error(s.err, "rename", path);
   }
-  (void)Step("rename", target);
   return SyncDirectoryOf(target);
 }
 

@@ -12,7 +12,7 @@ namespace spelstak {
 
 class DiskFileSystem : public FileSystem {
  public:
-  explicit DiskFileSystem(Disk& disk, RewriteStepHook hook = nullptr) : disk_(disk), hook_(std::move(hook)) {}
+  explicit DiskFileSystem(Disk& disk) : disk_(disk) {}
 
   Status ReadWhole(const std::string& path, std::string* contents) override;
   Status ReadPart(const std::string& path, uint64_t offset, size_t size, std::string* contents) override;
@@ -27,7 +27,6 @@ class DiskFileSystem : public FileSystem {
   std::string UserName() override { return disk_.UserName(); }
 
  private:
-  Status Step(const char* step, const std::string& path);
   Status WriteTemporary(const std::string& path, const ContentPieces& next, std::string* temp);
   void RemoveStaleTemporaries(const std::string& path);
   Status SyncDirectoryOf(const std::string& path);
@@ -35,7 +34,6 @@ class DiskFileSystem : public FileSystem {
   std::string MatchInDirectory(const std::string& dir, const std::string& name);
 
   Disk& disk_;
-  RewriteStepHook hook_;
 };
 
 // The directory part of `path` ("." for a bare name).

@@ -136,10 +136,4 @@ class FileSystemWrapper : public FileSystem {
 // The real file system of the machine.
 std::unique_ptr<FileSystem> NewPosixFileSystem();
 
-// Tests only: the real file system with `hook` called after each step of a
-// rewrite ("open", "write", "sync" of the temporary, then "rename"). A hook
-// may end the process there (a crash) or return an errno to fail the step.
-using RewriteStepHook = std::function<int(const std::string& step)>;
-std::unique_ptr<FileSystem> NewPosixFileSystemForTest(RewriteStepHook hook);
-
 }  // namespace spelstak

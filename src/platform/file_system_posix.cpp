@@ -219,7 +219,7 @@ class PosixDisk : public Disk {
 // The file system over a disk of its own.
 class PosixFileSystem : public DiskFileSystem {
  public:
-  explicit PosixFileSystem(RewriteStepHook hook) : DiskFileSystem(posixDisk_, std::move(hook)) {}
+  PosixFileSystem() : DiskFileSystem(posixDisk_) {}
 
  private:
   PosixDisk posixDisk_;
@@ -227,10 +227,8 @@ class PosixFileSystem : public DiskFileSystem {
 
 }  // namespace
 
-std::unique_ptr<FileSystem> NewPosixFileSystem() { return std::make_unique<PosixFileSystem>(nullptr); }
+std::unique_ptr<Disk> NewPosixDisk() { return std::make_unique<PosixDisk>(); }
 
-std::unique_ptr<FileSystem> NewPosixFileSystemForTest(RewriteStepHook hook) {
-  return std::make_unique<PosixFileSystem>(std::move(hook));
-}
+std::unique_ptr<FileSystem> NewPosixFileSystem() { return std::make_unique<PosixFileSystem>(); }
 
 }  // namespace spelstak

@@ -9,6 +9,7 @@
 
 #include "e2e/door_process.h"
 #include "e2e/quick_call.h"
+#include "support/config_file.h"
 #include "support/fakes.h"
 
 namespace spelstak {
@@ -58,8 +59,7 @@ TEST(DoorCommandLine, InfoThatCannotBeWrittenFails) {
 TEST(DoorCommandLine, HelpAndVersionTouchNoFile) {
   e2e::DoorProcess door;
   ASSERT_TRUE(door.Ready());
-  door.WriteFile("SPELSTAK.cfg",
-                 "unused\r\nSPITFIRE\r\nThe Board\r\njohn\r\nsmith\r\nNONE\r\n60\r\nNONE\r\nNONE\r\nU\r\n");
+  door.WriteFile("SPELSTAK.cfg", ConfigFile{}.FirstLine("unused").Sysop("john", "smith").Drop("NONE").Text());
   const std::vector<std::string> before = Entries(door.Dir());
 
   Printed help = RunWithArgument(door, "--help");
@@ -80,8 +80,9 @@ TEST(DoorCommandLine, OtherSpellingsNameTheConfigurationFile) {
   EXPECT_EQ(door.ReadFile("SPELSTAK.ERR").rfind("Spellstake ERROR 53 ", 0), 0u) << door.ReadFile("SPELSTAK.ERR");
 
   // "--help x" is the configuration file "--help x", and the call is played.
-  door.WriteFile("--help x", "unused\r\nSPITFIRE\r\nThe Board\r\njohn\r\nsmith\r\n" + door.Dir() +
-                                 "/Drop.Sys\r\n60\r\nNONE\r\nNONE\r\nU\r\n--\r\n");
+  door.WriteFile(
+      "--help x",
+      ConfigFile{}.FirstLine("unused").Sysop("john", "smith").Drop(door.Dir() + "/Drop.Sys").EndMark().Text());
   door.WriteFile("Drop.Sys", "1\r\nJane Doe\r\n\r\n\r\n2400\r\n1\r\n30\r\n\r\n\r\nFALSE\r\n10\r\n");
   ASSERT_TRUE(door.Start(SPELSTAK_BINARY, {"--help", "x"}));
   EXPECT_EQ(e2e::QuickCall(door), 0) << Escaped(door.received);

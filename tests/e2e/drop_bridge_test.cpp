@@ -5,6 +5,7 @@
 
 #include "e2e/door_process.h"
 #include "e2e/quick_call.h"
+#include "support/config_file.h"
 #include "support/fakes.h"
 
 namespace spelstak {
@@ -21,8 +22,9 @@ TEST(DropBridge, DoorSysToACall) {
   e2e::DoorProcess door;
   ASSERT_TRUE(door.Ready());
   door.WriteFile("DOOR.SYS", DoorSys("30"));
-  door.WriteFile("door.cfg", "unused\r\nSPITFIRE\r\nThe Board\r\njohn\r\nsmith\r\n" + door.Dir() +
-                                 "/SFDOORS.DAT\r\n60\r\nNONE\r\nNONE\r\nU\r\n--\r\n");
+  door.WriteFile(
+      "door.cfg",
+      ConfigFile{}.FirstLine("unused").Sysop("john", "smith").Drop(door.Dir() + "/SFDOORS.DAT").EndMark().Text());
   ASSERT_TRUE(door.Start(SPELSTAK_DROP_BINARY, {"doorsys", "DOOR.SYS", "SFDOORS.DAT", "--alias"}));
   ASSERT_EQ(door.WaitExit(), 0);
   const std::string drop = door.ReadFile("SFDOORS.DAT");

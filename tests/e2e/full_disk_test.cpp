@@ -13,6 +13,7 @@
 #include <string>
 
 #include "e2e/door_process.h"
+#include "support/config_file.h"
 #include "support/fakes.h"
 
 namespace spelstak {
@@ -49,8 +50,7 @@ TEST(FullDisk, ASaveOnAFullDiskEndsInTheTrapWithEveryFileIntact) {
   ASSERT_TRUE(door.Ready());
   SmallDisk disk(door.Dir());
   if (!disk.mounted) GTEST_SKIP() << "no tmpfs may be mounted here";
-  const std::string files[][2] = {{"SPELSTAK.CFG", "node\r\nSPITFIRE\r\nThe Board\r\nJohn\r\nSmith\r\n" +
-                                                       door.Path("DROP.SYS") + "\r\n60\r\nNONE\r\nNONE\r\nU\r\n"},
+  const std::string files[][2] = {{"SPELSTAK.CFG", ConfigFile{}.FirstLine("node").Drop(door.Path("DROP.SYS")).Text()},
                                   {"DROP.SYS", "1\r\nJane Doe\r\n\r\n\r\n2400\r\n1\r\n45\r\n\r\n\r\nFALSE\r\n10\r\n"},
                                   {"SPELSTAK.dat", " 1 \r\n0,BANANA,John Smith\r\n"},
                                   {"SPELSTAK.PLY",

@@ -6,6 +6,7 @@
 
 #include "e2e/ansi_text.h"
 #include "e2e/door_process.h"
+#include "support/config_file.h"
 #include "support/fakes.h"
 
 namespace spelstak {
@@ -29,8 +30,13 @@ struct GameCall {
 void Play(const GameCall& c) {
   e2e::DoorProcess door;
   ASSERT_TRUE(door.Ready());
-  door.WriteFile("door.cfg", "unused\r\nspitfire\r\nThe Board\r\njohn\r\nSMITH\r\n" + door.Dir() +
-                                 "/Drop.Sys\r\n60\r\nNONE\r\nNONE\r\nU\r\n--\r\n");
+  door.WriteFile("door.cfg", ConfigFile{}
+                                 .FirstLine("unused")
+                                 .Bbs("spitfire")
+                                 .Sysop("john", "SMITH")
+                                 .Drop(door.Dir() + "/Drop.Sys")
+                                 .EndMark()
+                                 .Text());
   door.WriteFile("Drop.Sys", std::string("1\r\nJane Doe\r\n\r\n\r\n2400\r\n1\r\n30\r\n\r\n\r\n") +
                                  (c.ansi ? "TRUE" : "FALSE") + "\r\n10\r\n");
   door.WriteFile("SPELSTAK.dat", " 1 \r\n0,BANANA,John Smith\r\n");

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "e2e/door_process.h"
+#include "support/config_file.h"
 #include "support/fakes.h"
 
 namespace spelstak {
@@ -37,8 +38,7 @@ const Prompt kPrompts[] = {
 void HangUpAt(const Prompt& p, int signal) {
   e2e::DoorProcess door{e2e::DoorOptions{.consoleOnTerminal = true}};
   ASSERT_TRUE(door.Ready());
-  door.WriteFile("SPELSTAK.CFG", "node\r\nSPITFIRE\r\nThe Board\r\nJohn\r\nSmith\r\n" + door.Path("DROP.SYS") +
-                                     "\r\n60\r\nNONE\r\nNONE\r\nU\r\n");
+  door.WriteFile("SPELSTAK.CFG", ConfigFile{}.FirstLine("node").Drop(door.Path("DROP.SYS")).Text());
   door.WriteFile("DROP.SYS", "1\r\nJane Doe\r\n\r\n\r\n2400\r\n1\r\n45\r\n\r\n\r\nFALSE\r\n10\r\n");
   door.WriteFile("SPELSTAK.dat", " 1 \r\n0,BANANA,John Smith\r\n");
   door.WriteFile("SPELSTAK.INS", "How to play.\r\n");

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "e2e/door_process.h"
+#include "support/config_file.h"
 #include "support/fakes.h"
 
 namespace spelstak {
@@ -95,8 +96,9 @@ TEST(Install, PutsEachPieceInPlaceAndTheInstalledDoorPlays) {
   for (const char* file : {"SPELSTAK.INS", "SPELSTAK.dat"})
     fs::copy_file(prefix / (std::string("share/spelstak/") + file), door.Dir() + "/" + file);
   door.WriteFile("DORINFO1.DEF", kDorInfo);
-  door.WriteFile("door.cfg", "unused\r\nSPITFIRE\r\nThe Board\r\njohn\r\nsmith\r\n" + door.Dir() +
-                                 "/SFDOORS.DAT\r\n60\r\nNONE\r\nNONE\r\nU\r\n--\r\n");
+  door.WriteFile(
+      "door.cfg",
+      ConfigFile{}.FirstLine("unused").Sysop("john", "smith").Drop(door.Dir() + "/SFDOORS.DAT").EndMark().Text());
   ASSERT_TRUE(door.Start(prefix / "bin/spelstak-drop", {"dorinfo", "DORINFO1.DEF", "SFDOORS.DAT"}));
   ASSERT_EQ(door.WaitExit(), 0) << door.Stderr();
 

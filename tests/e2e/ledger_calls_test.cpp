@@ -7,6 +7,7 @@
 
 #include "e2e/ansi_text.h"
 #include "e2e/door_process.h"
+#include "support/config_file.h"
 #include "support/fakes.h"
 
 namespace spelstak {
@@ -28,9 +29,13 @@ class LedgerCalls : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(door.Ready());
-    door.WriteFile("door.cfg",
-                   "unused\r\nSPITFIRE\r\nThe Board\r\njohn\r\nsmith\r\nDROP.SYS\r\n60\r\nNONE\r\n"
-                   "scores.bul\r\n2\r\n--\r\n");
+    door.WriteFile("door.cfg", ConfigFile{}
+                                   .FirstLine("unused")
+                                   .Sysop("john", "smith")
+                                   .Bulletins("NONE", "scores.bul")
+                                   .Limit("2")
+                                   .EndMark()
+                                   .Text());
   }
 
   // Reads until `text` arrives after `from` (true), or the closing messages

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "e2e/door_process.h"
+#include "support/config_file.h"
 #include "support/fakes.h"
 #include "text/field_reader.h"
 #include "text/numeric_value.h"
@@ -50,8 +51,8 @@ TEST(NodesSharingFiles, EightCallersAtOnceLoseNoChange) {
     e2e::DoorProcess& door = *doors[static_cast<size_t>(n)];
     ASSERT_TRUE(door.Ready());
     const std::string node = std::to_string(n + 1);
-    door.WriteFile("node" + node + ".cfg", "unused\r\nSPITFIRE\r\nThe Board\r\nJohn\r\nSmith\r\nDROP" + node +
-                                               ".SYS\r\n60\r\nNONE\r\nNONE\r\n3\r\n--\r\n");
+    door.WriteFile("node" + node + ".cfg",
+                   ConfigFile{}.FirstLine("unused").Drop("DROP" + node + ".SYS").Limit("3").EndMark().Text());
     door.WriteFile("DROP" + node + ".SYS",
                    "1\r\n" + Caller(n) + "\r\n\r\n\r\n2400\r\n1\r\n30\r\n\r\n\r\nFALSE\r\n10\r\n");
     // Miss with BANANO, see the word for its fee, add a word, no final scores.

@@ -8,6 +8,7 @@
 #include <regex>
 
 #include "e2e/door_process.h"
+#include "support/config_file.h"
 #include "support/fakes.h"
 
 namespace spelstak {
@@ -19,8 +20,7 @@ std::string Line(const std::string& text = "") { return text + "\r\n\r"; }
 const char kPressEnter[] = "Press [Enter] to continue... ";
 
 std::string Config(const std::string& dir, const std::string& type = "SPITFIRE") {
-  return "unused\r\n" + type + "\r\nThe Board\r\njohn\r\nSMITH\r\n" + dir +
-         "/Drop.Sys\r\n60\r\nNONE\r\nNONE\r\nU\r\n--\r\n";
+  return ConfigFile{}.FirstLine("unused").Bbs(type).Sysop("john", "SMITH").Drop(dir + "/Drop.Sys").EndMark().Text();
 }
 const char kPlainDrop[] = "1\r\nJane Doe\r\n\r\n\r\n2400\r\n1\r\n30\r\n\r\n\r\nFALSE\r\n10\r\n";
 

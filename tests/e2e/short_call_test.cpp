@@ -6,6 +6,7 @@
 
 #include "e2e/ansi_text.h"
 #include "e2e/door_process.h"
+#include "support/config_file.h"
 #include "support/fakes.h"
 
 namespace spelstak {
@@ -33,8 +34,13 @@ std::string Closing() {
 TEST(ShortCall, AnsiCallerFromStartUpToClose) {
   e2e::DoorProcess door;
   ASSERT_TRUE(door.Ready());
-  door.WriteFile("door.cfg", "unused\r\nspitfire\r\nThe Board\r\njohn\r\nSMITH\r\n" + door.Dir() +
-                                 "/Drop.Sys\r\n60\r\nNONE\r\nNONE\r\nU\r\n--\r\n");
+  door.WriteFile("door.cfg", ConfigFile{}
+                                 .FirstLine("unused")
+                                 .Bbs("spitfire")
+                                 .Sysop("john", "SMITH")
+                                 .Drop(door.Dir() + "/Drop.Sys")
+                                 .EndMark()
+                                 .Text());
   door.WriteFile("Drop.Sys", "1\r\nJane Doe\r\n\r\n\r\n2400\r\n1\r\n30\r\n\r\n\r\nTRUE\r\n10\r\n");
   ASSERT_TRUE(door.Start(SPELSTAK_BINARY, {"door.cfg"}));
 

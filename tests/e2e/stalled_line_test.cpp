@@ -10,6 +10,7 @@
 #include <string>
 
 #include "e2e/door_process.h"
+#include "support/config_file.h"
 #include "support/fakes.h"
 
 namespace spelstak {
@@ -18,8 +19,7 @@ namespace {
 TEST(StalledLine, DISABLED_ALineNobodyReadsEndsAsALostCarrier) {
   e2e::DoorProcess door;
   ASSERT_TRUE(door.Ready());
-  door.WriteFile("SPELSTAK.CFG", "node\r\nSPITFIRE\r\nThe Board\r\nJohn\r\nSmith\r\n" + door.Path("DROP.SYS") +
-                                     "\r\n60\r\nNONE\r\nNONE\r\nU\r\n");
+  door.WriteFile("SPELSTAK.CFG", ConfigFile{}.FirstLine("node").Drop(door.Path("DROP.SYS")).Text());
   door.WriteFile("DROP.SYS", "1\r\nJane Doe\r\n\r\n\r\n2400\r\n1\r\n45\r\n\r\n\r\nFALSE\r\n10\r\n");
   door.WriteFile("SPELSTAK.dat", " 1 \r\n0,BANANA,John Smith\r\n");
   // Refused menu answers: each one draws the menu again, far more than the

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "e2e/door_process.h"
+#include "support/config_file.h"
 
 namespace spelstak {
 namespace {
@@ -20,8 +21,12 @@ class SysopConsole : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(door.Ready());
-    door.WriteFile("SPELSTAK.CFG", "Spellstake test node\r\nSPITFIRE\r\nThe Test Board\r\nJohn\r\nSmith\r\n" +
-                                       door.Path("SFDOORS.DAT") + "\r\n60\r\nNONE\r\nNONE\r\nU\r\n--\r\n");
+    door.WriteFile("SPELSTAK.CFG", ConfigFile{}
+                                       .FirstLine("Spellstake test node")
+                                       .Board("The Test Board")
+                                       .Drop(door.Path("SFDOORS.DAT"))
+                                       .EndMark()
+                                       .Text());
     door.WriteFile("SFDOORS.DAT", "1\r\nJane Doe\r\nx\r\nx\r\n2400\r\n1\r\n45\r\nx\r\nx\r\nFALSE\r\n10\r\n");
   }
 

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "e2e/door_process.h"
+#include "support/config_file.h"
 #include "support/fakes.h"
 #include "text/field_reader.h"
 #include "text/numeric_value.h"
@@ -59,8 +60,8 @@ TEST(WordsToolWithDoors, ChangesWhileNodesPlayLoseNothing) {
     e2e::DoorProcess& door = *doors[static_cast<size_t>(n)];
     ASSERT_TRUE(door.Ready());
     const std::string node = std::to_string(n + 1);
-    door.WriteFile("node" + node + ".cfg", "unused\r\nSPITFIRE\r\nThe Board\r\nJohn\r\nSmith\r\nDROP" + node +
-                                               ".SYS\r\n60\r\nNONE\r\nNONE\r\n3\r\n--\r\n");
+    door.WriteFile("node" + node + ".cfg",
+                   ConfigFile{}.FirstLine("unused").Drop("DROP" + node + ".SYS").Limit("3").EndMark().Text());
     door.WriteFile("DROP" + node + ".SYS",
                    "1\r\nCaller " + node + "\r\n\r\n\r\n2400\r\n1\r\n30\r\n\r\n\r\nFALSE\r\n10\r\n");
     door.Send("\r\rB\r1\r\r0\rS\rBANANO\rY\rY\r\rY\rA\r" + CallerWord(n) + "\rY\r\rN\r");

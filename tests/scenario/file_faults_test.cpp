@@ -15,6 +15,7 @@
 #include "ledger/players_file.h"
 #include "platform/disk_file_system.h"
 #include "shell/startup.h"
+#include "support/config_file.h"
 #include "support/fakes.h"
 #include "support/mem_disk.h"
 
@@ -29,11 +30,16 @@ const char kKeys[] =
 
 const char* const kDataFiles[] = {"SPELSTAK.PLY", "SPELSTAK.dat", "SPELSTAK.DAY", "SCORES.ANS", "SCORES.TXT"};
 
-struct WholeCall {
+struct WholeCall : FakeMachine {
   WholeCall() {
     random.values = {0.0};
-    disk.Put("door.cfg",
-             "unused\r\nspitfire\r\nThe Board\r\njohn\r\nSMITH\r\nDROP.SYS\r\n60\r\nSCORES.ANS\r\nSCORES.TXT\r\n3\r\n");
+    disk.Put("door.cfg", ConfigFile{}
+                             .FirstLine("unused")
+                             .Bbs("spitfire")
+                             .Sysop("john", "SMITH")
+                             .Bulletins("SCORES.ANS", "SCORES.TXT")
+                             .Limit("3")
+                             .Text());
     disk.Put("DROP.SYS", "1\r\nJane Doe\r\n\r\n\r\n2400\r\n1\r\n30\r\n\r\n\r\nFALSE\r\n10\r\n");
     disk.Put("SPELSTAK.dat", " 2 \r\n0,BANANA,John Smith\r\n0,CHERRY,John Smith\r\n");
     disk.Put("SPELSTAK.PLY",
@@ -46,14 +52,6 @@ struct WholeCall {
     serial.CallerTypes(kKeys);
     return RunDoor(platform, "door.cfg");
   }
-
-  FakeConsole console;
-  FakeSerial serial;
-  FakeClock clock;
-  FakeRandom random;
-  MemDisk disk;
-  DiskFileSystem fs{disk};
-  Platform platform{console, serial, clock, random, fs};
 };
 
 // What the call does when nothing fails: how many primitive calls it makes,
@@ -196,7 +194,7 @@ TEST(FileFaults, AnAllocationFailureEndsThroughTheTrap) {
     }
   };
   WholeCall c;
-  HugePlayersFile huge(c.fs);
+  HugePlayersFile huge(c.files);
   Platform platform{c.console, c.serial, c.clock, c.random, huge};
   EXPECT_EQ(RunDoor(platform, "door.cfg"), kExitFailure);
   EXPECT_EQ(c.disk.File("SPELSTAK.ERR").rfind("Spellstake ERROR 7 at line 0 on 12-24-2026 at ", 0), 0u)

@@ -7,6 +7,7 @@
 
 #include "shell/menu_screens.h"
 #include "shell/startup.h"
+#include "support/config_file.h"
 #include "support/test_call.h"
 
 namespace spelstak {
@@ -42,7 +43,7 @@ TEST(ForcedEnds, CarrierLostWhileAnAnswerIsAwaited) {
   };
   EXPECT_TRUE(t.Run(RunMainMenu));
   EXPECT_EQ(t.machine.serial.writes, writesAtLoss);  // nothing more went to the line
-  EXPECT_NE(t.machine.files.files["SPELSTAK.BAD"].find("Jane Doe Dropped Carrier on 12-24-2026 at 12:00:"),
+  EXPECT_NE(t.machine.disk.File("SPELSTAK.BAD").find("Jane Doe Dropped Carrier on 12-24-2026 at 12:00:"),
             std::string::npos);
   EXPECT_FALSE(t.call.trap.armed);
 }
@@ -67,8 +68,7 @@ TEST(ForcedEnds, FTenWhileTheCallerTypes) {
 // waiting for anyone, the record saved, no carrier log line.
 TEST(ForcedEnds, HangUpSignalEndsALocalCall) {
   FakeMachine m;
-  m.files.files["SPELSTAK.cfg"] =
-      "x\r\nSPITFIRE\r\nThe Board\r\nJohn\r\nSmith\r\n/bbs/drop.sys\r\n60\r\nNONE\r\nNONE\r\nU\r\n";
+  m.disk.Put("SPELSTAK.cfg", ConfigFile{}.Drop("/bbs/drop.sys").Text());
   m.console.Type("\r\r");  // welcome and statistics pauses
   int waitsAtSignal = -1;
   m.clock.onWait = [&](FakeClock& clock) {
@@ -79,9 +79,9 @@ TEST(ForcedEnds, HangUpSignalEndsALocalCall) {
   };
   EXPECT_EQ(RunDoor(m.platform, "LOCAL"), 0);
   EXPECT_EQ(m.clock.waits, waitsAtSignal);  // no pass waited after the signal
-  EXPECT_NE(m.files.files["SPELSTAK.PLY"].find("John Smith"), std::string::npos);
-  EXPECT_EQ(m.files.files.count("SPELSTAK.BAD"), 0u);
-  EXPECT_EQ(m.files.files.count("SPELSTAK.ERR"), 0u);
+  EXPECT_NE(m.disk.File("SPELSTAK.PLY").find("John Smith"), std::string::npos);
+  EXPECT_FALSE(m.disk.Has("SPELSTAK.BAD"));
+  EXPECT_FALSE(m.disk.Has("SPELSTAK.ERR"));
   // FinishCall ran through (its save, its bulletins line) to the closing lines.
   const ScreenModel& s = m.console.lastRendered;
   std::string screen;
@@ -103,15 +103,14 @@ TEST(ForcedEnds, AFileErrorWhileFinishingGoesToTheTrap) {
   for (bool carrier : {true, false}) {
     SCOPED_TRACE(carrier ? "carrier lost" : "time up");
     FakeMachine m;
-    m.files.files["door.cfg"] =
-        "x\r\nSPITFIRE\r\nThe Board\r\nJohn\r\nSmith\r\n/bbs/drop.sys\r\n60\r\nNONE\r\nNONE\r\nU\r\n";
-    m.files.files["/bbs/drop.sys"] = "x\r\nJane Doe\r\n\r\n\r\n2400\r\n1\r\n30\r\n\r\n\r\nFALSE\r\n10\r\n";
+    m.disk.Put("door.cfg", ConfigFile{}.Drop("/bbs/drop.sys").Text());
+    m.disk.Put("/bbs/drop.sys", "x\r\nJane Doe\r\n\r\n\r\n2400\r\n1\r\n30\r\n\r\n\r\nFALSE\r\n10\r\n");
     m.serial.CallerTypes("\r\r");  // welcome and statistics pauses
     bool ended = false;
     m.clock.onWait = [&](FakeClock& clock) {
       if (ended || m.serial.sent.find("What will it be?") == std::string::npos) return;
       ended = true;
-      m.files.files.erase("SPELSTAK.PLY");  // the save in FinishCall cannot read it
+      m.disk.Erase("SPELSTAK.PLY");  // the save in FinishCall cannot read it
       if (carrier)
         m.serial.carrier = false;
       else
@@ -121,10 +120,10 @@ TEST(ForcedEnds, AFileErrorWhileFinishingGoesToTheTrap) {
     ASSERT_TRUE(ended);
     const std::string sent = m.serial.sent.substr(m.serial.sent.find("What will it be?"));
     if (carrier) {
-      EXPECT_EQ(m.files.files.count("SPELSTAK.ERR"), 0u);
+      EXPECT_FALSE(m.disk.Has("SPELSTAK.ERR"));
       EXPECT_EQ(sent, "What will it be? ");  // nothing more reached the line
     } else {
-      EXPECT_NE(m.files.files["SPELSTAK.ERR"].find("Spellstake ERROR 53 at line 0"), std::string::npos);
+      EXPECT_NE(m.disk.File("SPELSTAK.ERR").find("Spellstake ERROR 53 at line 0"), std::string::npos);
       EXPECT_NE(sent.find(">< You have exceeded your time limit ><"), std::string::npos);
       EXPECT_NE(sent.find("Error  53 in line  0\r\n\rFile not found\r\n\rClosing the Spellstake DOOR"),
                 std::string::npos);

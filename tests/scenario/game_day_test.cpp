@@ -28,12 +28,12 @@ struct Game {
     ledger.FirstName = "Jane";
     ledger.playerFound = true;
     t.machine.random.values = {0.0};
-    t.machine.files.files["SPELSTAK.PLY"] =
-        " 1 \r\nPosition Open,0,12-24-2026\r\nNobody,0,12-24-2026\r\nJane Doe, 2604,12-24-2026\r\n";
-    WordsFile() = words;
+    t.machine.disk.Put("SPELSTAK.PLY",
+                       " 1 \r\nPosition Open,0,12-24-2026\r\nNobody,0,12-24-2026\r\nJane Doe, 2604,12-24-2026\r\n");
+    t.machine.disk.Put("SPELSTAK.dat", words);
   }
 
-  std::string& WordsFile() { return t.machine.files.files["SPELSTAK.dat"]; }
+  std::string WordsFile() { return t.machine.disk.File("SPELSTAK.dat"); }
   std::string Money() const { return t.call.ledger.CurrentPlayer.money; }
 
   // Plays BeginGame with these answers, each ended by Enter; the call ends in
@@ -378,7 +378,7 @@ TEST(GameDay, BadWordsFileGoesToTheTrap) {
   for (const Case& c : {Case{nullptr, kErrFileNotFound}, Case{" 3 \r\n0,ONE,A\r\n", kErrPastEndOfFile},
                         Case{"APPLE\r\nBANANA\r\nCHERRY\r\n", kErrPastEndOfFile}, Case{"", kErrPastEndOfFile}}) {
     Game g(c.words ? c.words : "");
-    if (!c.words) g.t.machine.files.files.erase("SPELSTAK.dat");
+    if (!c.words) g.t.machine.disk.Erase("SPELSTAK.dat");
     EXPECT_DOOR_ERROR(BeginGame(g.t.call), c.error);
     EXPECT_EQ(g.t.Sent(), "");
   }

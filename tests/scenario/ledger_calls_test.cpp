@@ -7,20 +7,24 @@
 #include "ledger/finish_call.h"
 #include "ledger/players_file.h"
 #include "shell/startup.h"
+#include "support/config_file.h"
 #include "support/players.h"
 #include "support/test_call.h"
 
 namespace spelstak {
 namespace {
 
-const char kConfig[] =
-    "x\r\nSPITFIRE\r\nThe Board\r\njohn\r\nsmith\r\n/bbs/drop.sys\r\n60\r\n"
-    "/bbs/Ansi.bbs\r\n/bbs/Plain.bbs\r\n2\r\n";
+const std::string kConfig = ConfigFile{}
+                                .Sysop("john", "smith")
+                                .Drop("/bbs/drop.sys")
+                                .Bulletins("/bbs/Ansi.bbs", "/bbs/Plain.bbs")
+                                .Limit("2")
+                                .Text();
 
 // One remote call of Jane Doe (no ANSI) whose keys are `typed`.
 int RunCallOf(FakeMachine& m, const std::string& typed) {
-  m.files.files["door.cfg"] = kConfig;
-  m.files.files["/bbs/drop.sys"] = "x\r\nJane Doe\r\n\r\n\r\n2400\r\n1\r\n30\r\n\r\n\r\nFALSE\r\n10\r\n";
+  m.disk.Put("door.cfg", kConfig);
+  m.disk.Put("/bbs/drop.sys", "x\r\nJane Doe\r\n\r\n\r\n2400\r\n1\r\n30\r\n\r\n\r\nFALSE\r\n10\r\n");
   m.serial.toDoor.clear();
   m.serial.sent.clear();
   m.serial.CallerTypes(typed);
@@ -37,14 +41,14 @@ TEST(LedgerCalls, FirstCallSeedsQuitsAndComesBack) {
       "Position Open,              0,            12-24-2026\r\n"
       "Sysop,        2500,         12-24-2026\r\n"
       "Jane Doe,     2500,         12-24-2026\r\n";
-  EXPECT_EQ(m.files.files["SPELSTAK.PLY"], seeded);
-  EXPECT_EQ(m.files.files["SPELSTAK.DAY"], "12-24-2026\r\nJane Doe\r\n");
+  EXPECT_EQ(m.disk.File("SPELSTAK.PLY"), seeded);
+  EXPECT_EQ(m.disk.File("SPELSTAK.DAY"), "12-24-2026\r\nJane Doe\r\n");
   std::string sent = m.serial.sent;
   EXPECT_NE(sent.find("Would you like to see the FINAL scores (Y/n) ?"), std::string::npos);
   EXPECT_EQ(sent.find("Your Standings Compared To Others:"), std::string::npos);  // "n" declined
   EXPECT_NE(sent.find("Making the Bulletins... Please wait ....."), std::string::npos);
-  EXPECT_EQ(m.files.files["/bbs/Plain.bbs"].substr(0, 12), std::string(11, ' ') + "\xD6");
-  EXPECT_EQ(m.files.files["/bbs/Ansi.bbs"].substr(11, 8), "\x1b[1;41m ");
+  EXPECT_EQ(m.disk.File("/bbs/Plain.bbs").substr(0, 12), std::string(11, ' ') + "\xD6");
+  EXPECT_EQ(m.disk.File("/bbs/Ansi.bbs").substr(11, 8), "\x1b[1;41m ");
 
   // Back the same day: found, the plays counted; "no" is not "n".
   ASSERT_EQ(RunCallOf(m, "\r\rQ\rno\r\r"), 0);
@@ -52,16 +56,16 @@ TEST(LedgerCalls, FirstCallSeedsQuitsAndComesBack) {
   EXPECT_EQ(sent.find("Your name was not found"), std::string::npos);
   EXPECT_NE(sent.find("This is play number 2"), std::string::npos);
   EXPECT_NE(sent.find("Your Standings Compared To Others:"), std::string::npos);
-  EXPECT_EQ(m.files.files["SPELSTAK.PLY"], seeded);
+  EXPECT_EQ(m.disk.File("SPELSTAK.PLY"), seeded);
 
   // The third call of the day is turned away before anything is saved.
   // (Rows out of order, which a save would sort.)
   std::string unsorted = seeded;
   unsorted.replace(unsorted.find("Jane Doe,     2500"), 18, "Jane Doe,     2600");
-  m.files.files["SPELSTAK.PLY"] = unsorted;
+  m.disk.Put("SPELSTAK.PLY", unsorted);
   ASSERT_EQ(RunCallOf(m, ""), 0);
   EXPECT_NE(m.serial.sent.find("Sorry you can only play this door 2 time(s) a day!!"), std::string::npos);
-  EXPECT_EQ(m.files.files["SPELSTAK.PLY"], unsorted);
+  EXPECT_EQ(m.disk.File("SPELSTAK.PLY"), unsorted);
 }
 
 TEST(LedgerCalls, ForcedEndBeforeTheLookupLeavesTheCallersRow) {
@@ -73,7 +77,7 @@ TEST(LedgerCalls, ForcedEndBeforeTheLookupLeavesTheCallersRow) {
       "Sysop,        2500,         12-01-2026\r\n";
   for (const char* how : {"carrier", "idle"}) {
     FakeMachine m;
-    m.files.files["SPELSTAK.PLY"] = file;
+    m.disk.Put("SPELSTAK.PLY", file);
     m.clock.onWait = [&](FakeClock& clock) {
       if (std::string(how) == "carrier")
         m.serial.carrier = false;
@@ -81,8 +85,8 @@ TEST(LedgerCalls, ForcedEndBeforeTheLookupLeavesTheCallersRow) {
         clock.now += 60;  // nobody answers the welcome pause
     };
     RunCallOf(m, "");
-    EXPECT_EQ(m.files.files["SPELSTAK.PLY"], file) << how;
-    EXPECT_EQ(m.files.files.count("/bbs/Plain.bbs"), 1u) << how;  // the rest of the end still runs
+    EXPECT_EQ(m.disk.File("SPELSTAK.PLY"), file) << how;
+    EXPECT_TRUE(m.disk.Has("/bbs/Plain.bbs")) << how;  // the rest of the end still runs
   }
 }
 
@@ -90,15 +94,15 @@ TEST(FinishCall, RunsThroughWithoutWaitingWhenTheCallIsEnding) {
   TestCall t;
   t.call.cs.callEnding = true;
   t.call.answers.typed = "whatever was answered last";
-  t.machine.files.files["SPELSTAK.PLY"] = PlayersFileText(TableOf({{"Jane Doe", "100", "12-01-2026"}}));
+  t.machine.disk.Put("SPELSTAK.PLY", PlayersFileText(TableOf({{"Jane Doe", "100", "12-01-2026"}})));
   t.call.ledger.CurrentPlayer = {"Jane Doe", " 4321", "12-24-2026"};
   t.call.ledger.playerFound = true;
   t.call.cs.settings.plainBulletin.stored = "PLAIN.BBS";
   EXPECT_TRUE(t.Run(FinishCall));
   EXPECT_EQ(t.closedStatus, 0);
   EXPECT_EQ(t.machine.clock.waits, 0);
-  EXPECT_NE(t.machine.files.files["SPELSTAK.PLY"].find("Jane Doe,      4321,"), std::string::npos);
-  EXPECT_NE(t.machine.files.files["PLAIN.BBS"].find("Jane Doe                        $4,321"), std::string::npos);
+  EXPECT_NE(t.machine.disk.File("SPELSTAK.PLY").find("Jane Doe,      4321,"), std::string::npos);
+  EXPECT_NE(t.machine.disk.File("PLAIN.BBS").find("Jane Doe                        $4,321"), std::string::npos);
   std::string sent = t.Sent();
   EXPECT_NE(sent.find("Would you like to see the FINAL scores (Y/n) ?"), std::string::npos);
   EXPECT_NE(sent.find("The Top Scoring Player Ever Was:"), std::string::npos);

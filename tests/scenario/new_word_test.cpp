@@ -19,7 +19,7 @@ struct Offer {
     t.call.ledger.FirstName = "Jane";
     t.call.ledger.CurrentPlayer = {"Jane Doe", " 2500", "12-24-2026"};
     t.call.game.gameDay.bankroll = bankroll;
-    t.machine.files.files["SPELSTAK.dat"] = kWords;
+    t.machine.disk.Put("SPELSTAK.dat", kWords);
   }
 
   std::string Play(std::initializer_list<const char*> answers) {
@@ -79,8 +79,7 @@ TEST(NewWord, RefusalsThenAnAcceptedWord) {
                       "You leave the game today with $ 4000\r\n\r"),
             std::string::npos);
   EXPECT_EQ(o.t.call.ledger.CurrentPlayer.money, " 4000");
-  EXPECT_EQ(o.t.machine.files.files["SPELSTAK.dat"],
-            " 3 \r\n0,APPLE,Sysop\r\n0,MELON,Sysop\r\n0,NOTEBOOK,Jane Doe\r\n");
+  EXPECT_EQ(o.t.machine.disk.File("SPELSTAK.dat"), " 3 \r\n0,APPLE,Sysop\r\n0,MELON,Sysop\r\n0,NOTEBOOK,Jane Doe\r\n");
 }
 
 TEST(NewWord, WordAlreadyThereCostsThePenalty) {
@@ -91,9 +90,9 @@ TEST(NewWord, WordAlreadyThereCostsThePenalty) {
                       "You lose $ 5000 For getting here too late!\r\n\rPress [Enter]"),
             std::string::npos);
   EXPECT_EQ(o.t.call.ledger.CurrentPlayer.money, "-5000");
-  EXPECT_EQ(o.t.machine.files.files["SPELSTAK.dat"], kWords);
+  EXPECT_EQ(o.t.machine.disk.File("SPELSTAK.dat"), kWords);
   // The duplicate check reads the file under the lock; nothing is written.
-  EXPECT_EQ(o.t.machine.files.lockCalls, 1);
+  EXPECT_EQ(o.t.machine.disk.locksTaken, 1);
 }
 
 // Two callers on two nodes offer the same new word at once.
@@ -103,28 +102,26 @@ TEST(NewWord, TheSameWordFromAnotherNodeMeanwhile) {
     // The other node's caller added it after this game loaded the list: this
     // caller is too late and pays the penalty.
     Offer o(2500);
-    o.t.machine.files.heldByAnotherNode["SPELSTAK.LCK"] = [&] {
-      o.t.machine.files.files["SPELSTAK.dat"] = kWithNotebook;
-    };
+    o.t.machine.disk.heldByAnotherNode["SPELSTAK.LCK"] = [&] { o.t.machine.disk.Put("SPELSTAK.dat", kWithNotebook); };
     std::string sent = o.Play({"Y", "A", "notebook", "Y", ""});
     EXPECT_NE(sent.find("Sorry Jane But someone added that word before you!!\r\n\r"
                         "You lose $ 24 For getting here too late!"),
               std::string::npos);
     EXPECT_EQ(o.t.call.ledger.CurrentPlayer.money, " 2476");
-    EXPECT_EQ(o.t.machine.files.files["SPELSTAK.dat"], kWithNotebook);
+    EXPECT_EQ(o.t.machine.disk.File("SPELSTAK.dat"), kWithNotebook);
   }
   {
     // It arrives between this caller's check and the append: he was credited,
     // and the word stays in the file once.
     Offer o(2500);
-    MemFileSystem& files = o.t.machine.files;
-    files.heldByAnotherNode["SPELSTAK.LCK"] = [&] {
-      files.heldByAnotherNode["SPELSTAK.LCK"] = [&] { files.files["SPELSTAK.dat"] = kWithNotebook; };
+    MemDisk& disk = o.t.machine.disk;
+    disk.heldByAnotherNode["SPELSTAK.LCK"] = [&] {
+      disk.heldByAnotherNode["SPELSTAK.LCK"] = [&] { disk.Put("SPELSTAK.dat", kWithNotebook); };
     };
     std::string sent = o.Play({"Y", "A", "notebook", "Y", ""});
     EXPECT_NE(sent.find("You leave the game today with $ 4000"), std::string::npos);
-    EXPECT_EQ(files.lockWaits, 2);
-    EXPECT_EQ(files.files["SPELSTAK.dat"], kWithNotebook);
+    EXPECT_EQ(disk.lockWaits, 2);
+    EXPECT_EQ(disk.File("SPELSTAK.dat"), kWithNotebook);
   }
 }
 
@@ -133,7 +130,7 @@ TEST(NewWord, DecliningLeavesTheFileAlone) {
     Offer o(2500);
     std::string sent = o.Play(answers);
     EXPECT_EQ(Occurrences(sent, "OK..... The rules"), answers.size() == 2 ? 1 : 0);
-    EXPECT_EQ(o.t.machine.files.files["SPELSTAK.dat"], kWords);
+    EXPECT_EQ(o.t.machine.disk.File("SPELSTAK.dat"), kWords);
     EXPECT_EQ(o.t.call.ledger.CurrentPlayer.money, " 2500");
   }
 }

@@ -8,14 +8,15 @@
 #include <cstdlib>
 #include <map>
 
+#include "support/config_file.h"
 #include "support/fakes.h"
 
 namespace spelstak {
 namespace {
 
-const char kNoSysopNames[] = "x\r\nSPITFIRE\r\nBoard\r\n\r\n\r\n";
+const std::string kNoSysopNames = ConfigFile{}.Board("Board").Sysop("", "").FirstLines(5).Text();
 
-std::string ErrLog(FakeMachine& m) { return m.files.files["SPELSTAK.ERR"]; }
+std::string ErrLog(FakeMachine& m) { return m.disk.File("SPELSTAK.ERR"); }
 
 TEST(StartUp, CommandLineChoosesTheConfigurationFile) {
   const std::string noNames = "  cannot read the sysop's name from SPELSTAK.cfg: line 4 is empty\r\n";
@@ -31,7 +32,7 @@ TEST(StartUp, CommandLineChoosesTheConfigurationFile) {
                {"door.cfg", 53, "  cannot open door.cfg: No such file or directory\r\n"}};
   for (const Case& c : cases) {
     FakeMachine m;
-    m.files.files["SPELSTAK.cfg"] = kNoSysopNames;
+    m.disk.Put("SPELSTAK.cfg", kNoSysopNames);
     EXPECT_EQ(RunDoor(m.platform, c.commandLine), 1) << c.commandLine;
     EXPECT_EQ(ErrLog(m),
               "Spellstake ERROR " + std::to_string(c.error) + " at line 0 on 12-24-2026 at 12:00:00\r\n" + c.detail)
@@ -59,11 +60,8 @@ TEST(StartUp, MissingConfigurationFileIsReportedLocally) {
 // reached when `openFails`.
 struct RemoteStart {
   RemoteStart(const std::string& port, bool openFails) {
-    m.files.files["/bbs/Node1/door.cfg"] =
-        "x\r\nSPITFIRE\r\nThe Board\r\njohn\r\nsmith\r\n/bbs/node1/DROP.SYS\r\n60\r\n"
-        "NONE\r\nNONE\r\nU\r\n";
-    m.files.files["/bbs/node1/drop.sys"] =
-        "x\r\nJane Doe\r\n\r\n\r\n2400\r\n" + port + "\r\n30\r\n\r\n\r\nTRUE\r\n10\r\n";
+    m.disk.Put("/bbs/Node1/door.cfg", ConfigFile{}.Sysop("john", "smith").Drop("/bbs/node1/DROP.SYS").Text());
+    m.disk.Put("/bbs/node1/drop.sys", "x\r\nJane Doe\r\n\r\n\r\n2400\r\n" + port + "\r\n30\r\n\r\n\r\nTRUE\r\n10\r\n");
     m.serial.failOpen = openFails;
     status = RunDoor(m.platform, "/bbs/Node1/door.cfg", {}, &sysopNote);
   }
@@ -114,7 +112,7 @@ TEST(StartUp, AFailureBeforeTheSettingsAreReadStillNamesTheBoard) {
   };
   for (const auto& c : cases) {
     FakeMachine m;
-    m.files.files["door.cfg"] = c.config;
+    m.disk.Put("door.cfg", c.config);
     EXPECT_EQ(RunDoor(m.platform, "door.cfg"), 1) << c.what;
     std::string returning;
     for (int r = 1; r <= 23; ++r)
@@ -127,8 +125,8 @@ TEST(StartUp, AFailureBeforeTheSettingsAreReadStillNamesTheBoard) {
 // Under the log line, indented, what failed and why: the data files read at
 // start-up, each named.
 TEST(StartUp, TheLogSaysWhatFailedAndWhy) {
-  const std::string local = "x\r\nSPITFIRE\r\nB\r\nJohn\r\nSmith\r\n\r\n60\r\nNONE\r\nNONE\r\n3\r\n";
-  const std::string remote = "x\r\nSPITFIRE\r\nB\r\nJohn\r\nSmith\r\n/bbs/node1/DROP.SYS\r\n60\r\n";
+  const std::string local = ConfigFile{}.Board("B").Drop("").Limit("3").Text();
+  const std::string remote = ConfigFile{}.Board("B").Drop("/bbs/node1/DROP.SYS").FirstLines(7).Text();
   const struct {
     const char* what;
     std::map<std::string, std::string> files;
@@ -148,7 +146,7 @@ TEST(StartUp, TheLogSaysWhatFailedAndWhy) {
   };
   for (const auto& c : cases) {
     FakeMachine m;
-    for (const auto& [name, text] : c.files) m.files.files[name] = text;
+    for (const auto& [name, text] : c.files) m.disk.Put(name, text);
     EXPECT_EQ(RunDoor(m.platform, c.files.at("SPELSTAK.cfg") == local ? "" : "SPELSTAK.cfg"), 1) << c.what;
     EXPECT_EQ(ErrLog(m), "Spellstake ERROR" + c.log) << c.what;
   }
@@ -156,22 +154,21 @@ TEST(StartUp, TheLogSaysWhatFailedAndWhy) {
 
 TEST(StartUp, UnsupportedBbsTypeEndsWithoutClosingMessages) {
   FakeMachine m;
-  m.files.files["door.cfg"] = "x\r\nWILDCAT\r\nB\r\nJohn\r\nSmith\r\ndrop.sys\r\n60\r\n";
-  m.files.files["DROP.SYS"] = "x\r\nJane Doe\r\n\r\n\r\n2400\r\n1\r\n30\r\n";
+  m.disk.Put("door.cfg", ConfigFile{}.Bbs("WILDCAT").Board("B").Drop("drop.sys").FirstLines(7).Text());
+  m.disk.Put("DROP.SYS", "x\r\nJane Doe\r\n\r\n\r\n2400\r\n1\r\n30\r\n");
   std::string sysopNote;
   EXPECT_EQ(RunDoor(m.platform, "door.cfg", {}, &sysopNote), 2);
   EXPECT_EQ(sysopNote, "cannot use BBS type \"WILDCAT\" of door.cfg: the door supports SPITFIRE only");
   const ScreenModel& s = m.console.lastRendered;
   EXPECT_EQ(s.RowTrimmed(2), "This door does not presently support WILDCAT");
   EXPECT_EQ(s.RowTrimmed(4), "");
-  EXPECT_EQ(m.files.files.count("SPELSTAK.ERR"), 0u);
+  EXPECT_FALSE(m.disk.Has("SPELSTAK.ERR"));
   EXPECT_FALSE(m.serial.open);
 }
 
 TEST(StartUp, LocalCallFromTheStatusRowsToTheClose) {
   FakeMachine m;
-  m.files.files["SPELSTAK.cfg"] =
-      "x\r\nSPITFIRE\r\nThe Board\r\njOHN\r\nsmith\r\n/bbs/drop.sys\r\n60\r\nNONE\r\nNONE\r\nU\r\n";
+  m.disk.Put("SPELSTAK.cfg", ConfigFile{}.Sysop("jOHN", "smith").Drop("/bbs/drop.sys").Text());
   m.console.Type("\r\rq\rn\r");  // welcome pause, statistics pause, quit, no final scores
   EXPECT_EQ(RunDoor(m.platform, "Local"), 0);
   const ScreenModel& s = m.console.lastRendered;
@@ -183,10 +180,10 @@ TEST(StartUp, LocalCallFromTheStatusRowsToTheClose) {
     if (s.RowTrimmed(r) == "Returning to DOS.") closing = r;
   ASSERT_GT(closing, 1);
   EXPECT_EQ(s.RowTrimmed(closing - 1), "Closing the Spellstake DOOR . . .");
-  EXPECT_NE(m.files.files["SPELSTAK.PLY"].find("John Smith"), std::string::npos);
+  EXPECT_NE(m.disk.File("SPELSTAK.PLY").find("John Smith"), std::string::npos);
   EXPECT_EQ(m.serial.writes, 0);
   EXPECT_FALSE(m.serial.open);
-  EXPECT_EQ(m.files.files.count("SPELSTAK.ERR"), 0u);
+  EXPECT_FALSE(m.disk.Has("SPELSTAK.ERR"));
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // Fakes of the machine for tests: a console whose keys a test scripts, a
 // serial line whose far side a test writes to and reads from, a clock that
 // moves on only when told (or when the door waits), a seeded or scripted
-// random, and an in-memory file system that counts the locks it gives and can
-// model a lock another node holds.
+// random, and the door's own file system over a disk in memory (MemDisk),
+// which counts the locks it gives and can model a lock another node holds.
 // Each can fail on purpose: device error, lost carrier, file error.
 #pragma once
 
@@ -14,7 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/disk_file_system.h"
 #include "platform/platform.h"
+#include "support/mem_disk.h"
 
 namespace spelstak {
 
@@ -108,52 +110,14 @@ class FakeRandom : public Random {
   unsigned long long state = 12345;
 };
 
-// In-memory directory. Paths are used as keys as given (no normalisation).
-class MemFileSystem : public FileSystem {
- public:
-  Status ReadWhole(const std::string& path, std::string* contents) override;
-  Status ReplaceAtomically(const std::string& path, const std::string& contents) override;
-  Status Append(const std::string& path, const std::string& data) override;
-  Status Lock(const std::string& path, std::unique_ptr<FileLock>* lock,
-              const std::function<bool()>& keepWaiting) override;
-  std::string ResolveName(const std::string& asWritten) override;
-  std::string RealPath(const std::string& path) override { return path; }
-
-  // Whether another node asking now for the lock on `path` would get it:
-  // no lock of this node's holds it.
-  bool FreeForAnotherNode(const std::string& path) const { return lockedPaths.count(path) == 0; }
-
-  std::map<std::string, std::string> files;
-  int locksHeld = 0;
-  int lockCalls = 0;
-  std::multiset<std::string> lockedPaths;  // the lock files this node holds
-  // Lock files another node of the board holds. A Lock on one waits for that
-  // node to let go: here its turn runs first (what it writes under the lock;
-  // may be empty), then the lock is this node's.
-  std::map<std::string, std::function<void()>> heldByAnotherNode;
-  int lockWaits = 0;  // Lock calls that waited for another node
-};
-
-// Fails chosen calls: every call on a path, or every atomic replace.
-class FaultFileSystem : public FileSystemWrapper {
- public:
-  explicit FaultFileSystem(FileSystem& target) : FileSystemWrapper(target) {}
-  Status ReadWhole(const std::string& p, std::string* c) override;
-  Status ReplaceAtomically(const std::string& p, const std::string& c) override;
-  Status Append(const std::string& p, const std::string& d) override;
-
-  std::map<std::string, int> failPath;  // path -> errno for every call on it
-  int failReplaceErrno = 0;             // every ReplaceAtomically fails with it
-  int replaceCalls = 0;
-};
-
 // A whole fake machine, ready to hand to a Call or RunDoor.
 struct FakeMachine {
   FakeConsole console;
   FakeSerial serial;
   FakeClock clock;
   FakeRandom random;
-  MemFileSystem files;
+  MemDisk disk;  // the files: seeded, read back and failed here
+  DiskFileSystem files{disk};
   Platform platform{console, serial, clock, random, files};
 };
 

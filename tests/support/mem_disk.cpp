@@ -7,18 +7,45 @@ namespace spelstak {
 namespace {
 class MemDiskLock : public FileLock {
  public:
-  explicit MemDiskLock(int& held) : held_(held) { ++held_; }
-  ~MemDiskLock() override { --held_; }
+  MemDiskLock(MemDisk& disk, const std::string& path) : disk_(disk), at_(disk.lockedPaths.insert(path)) {
+    ++disk_.locksHeld;
+    ++disk_.locksTaken;
+  }
+  ~MemDiskLock() override {
+    disk_.lockedPaths.erase(at_);
+    --disk_.locksHeld;
+  }
 
  private:
-  int& held_;
+  MemDisk& disk_;
+  std::multiset<std::string>::iterator at_;
 };
+
+std::string NameOf(const std::string& path) {
+  size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool IsTop(const std::string& dir) { return dir == "." || dir == "/"; }
+
+// Whether `path` is a file that fails, or a temporary of one.
+bool OnFailingFile(const std::map<std::string, int>& failPaths, const std::string& path, int* err) {
+  for (const auto& [name, e] : failPaths) {
+    long pid = 0;
+    if (path == name || (DirectoryOf(path) == DirectoryOf(name) && IsTemporaryOf(NameOf(name), NameOf(path), &pid))) {
+      *err = e;
+      return true;
+    }
+  }
+  return false;
+}
 }  // namespace
 
 Status MemDisk::Enter(const char* kind, const std::string& path) {
   ++allCalls_;
   log.push_back(std::string(kind) + " " + path);
   if (cutAt && allCalls_ >= cutAt) return Status::Error(EIO, kind, path);
+  if (int err = 0; OnFailingFile(failPaths, path, &err)) return Status::Error(err, kind, path);
   bool counted = failKind.empty() || failKind == kind;
   if (counted) ++calls;
   if (failing_ || (counted && failAt && calls == failAt)) {
@@ -154,23 +181,46 @@ Status MemDisk::SyncDirectory(const std::string& dir) {
 Status MemDisk::TryLock(const std::string& path, std::unique_ptr<FileLock>* lock) {
   if (Status s = Enter("lock", path); !s.ok()) return s;
   if (lockHeldElsewhere) return Status::Error(EWOULDBLOCK, "lock", path);
-  *lock = std::make_unique<MemDiskLock>(locksHeld);
+  auto other = heldByAnotherNode.find(path);
+  if (other != heldByAnotherNode.end() && waitedFor_ != path) {
+    std::function<void()> turn = std::move(other->second);
+    heldByAnotherNode.erase(other);
+    ++lockWaits;
+    waitedFor_ = path;
+    if (turn) turn();
+    return Status::Error(EWOULDBLOCK, "lock", path);
+  }
+  waitedFor_.clear();
+  *lock = std::make_unique<MemDiskLock>(*this, path);
   return Status::Ok();
 }
 
+bool MemDisk::Exists(const std::string& path) {
+  if (names_.count(path)) return true;
+  for (const auto& [name, inode] : names_)
+    for (std::string dir = DirectoryOf(name); !IsTop(dir); dir = DirectoryOf(dir))
+      if (dir == path) return true;
+  return IsTop(path);
+}
+
+// The files in `dir`, and the directories a file under it makes.
 std::vector<std::string> MemDisk::Entries(const std::string& dir) {
-  std::vector<std::string> entries;
+  std::set<std::string> entries;
   for (const auto& [name, inode] : names_) {
-    if (DirectoryOf(name) != dir) continue;
-    size_t slash = name.rfind('/');
-    entries.push_back(slash == std::string::npos ? name : name.substr(slash + 1));
+    for (std::string at = name; !IsTop(at); at = DirectoryOf(at))
+      if (DirectoryOf(at) == dir) entries.insert(NameOf(at));
   }
-  return entries;
+  return {entries.begin(), entries.end()};
 }
 
 void MemDisk::Put(const std::string& path, const std::string& contents) {
   inodes_.push_back({contents, contents});
   names_[path] = durableNames_[path] = inodes_.size() - 1;
+}
+
+void MemDisk::Erase(const std::string& path) {
+  names_.erase(path);
+  durableNames_.erase(path);
 }
 
 std::map<std::string, std::string> MemDisk::Files() const {

@@ -10,6 +10,7 @@
 
 #include "door/door_error.h"
 #include "shell/call.h"
+#include "support/config_file.h"
 #include "support/fakes.h"
 #include "support/raised.h"
 
@@ -24,21 +25,21 @@ std::string Lines(std::initializer_list<std::string> lines) {
 
 struct Settings {
   explicit Settings(const std::string& config, const std::string& name = "door.cfg") {
-    m.files.files[name] = config;
+    m.disk.Put(name, config);
     call.cs.callTable.configFileAsWritten = name;
     call.cs.callTable.configFileName() = name;
     call.trap.armed = true;
   }
   // A drop file at /bbs/DROP.SYS: baud, port, minutes left, ANSI flag.
   void Drop(const std::string& baud, const std::string& port, const std::string& minutes, const std::string& ansi) {
-    m.files.files["/bbs/DROP.SYS"] = Lines({"x", " Jane Doe ", "", "", baud, port, minutes, "", "", ansi, "10"});
+    m.disk.Put("/bbs/DROP.SYS", Lines({"x", " Jane Doe ", "", "", baud, port, minutes, "", "", ansi, "10"}));
   }
   FakeMachine m;
   Call call{m.platform};
 };
 
 std::string Config(const std::string& type, const std::string& maxMinutes = "60") {
-  return Lines({"x", type, "Board", "John", "Smith", "/bbs/drop.sys", maxMinutes, "NONE", "NONE", "U"});
+  return ConfigFile{}.Bbs(type).Board("Board").Drop("/bbs/drop.sys").Minutes(maxMinutes).Text();
 }
 
 TEST(ReadDoorConfig, NormalisesEachLine) {
@@ -72,7 +73,7 @@ TEST(ReadDoorConfig, StopsAtTheEndLineAndAfterRow35) {
 TEST(ReadDoorConfig, DosEndOfFileMarkEndsConfigurationAndDropFile) {
   Settings s(Lines({"x", "SPITFIRE", "Board", "John", "Smith", "/bbs/drop.sys", "60", "NONE", "NONE"}) + "U\x1a" +
              "junk\r\n");
-  s.m.files.files["/bbs/DROP.SYS"] = Lines({"x", "Jane Doe", "", "", "2400", "1", "30", "", "", "TRUE"}) + "10\x1a\r\n";
+  s.m.disk.Put("/bbs/DROP.SYS", Lines({"x", "Jane Doe", "", "", "2400", "1", "30", "", "", "TRUE"}) + "10\x1a\r\n");
   ReadDoorConfig(s.call);
   ReadDropFile(s.call);
   CallTable& t = s.call.cs.callTable;
@@ -183,7 +184,7 @@ TEST(ReadDropFile, ControlBytesLeaveTheCallersName) {
   };
   for (const auto& c : cases) {
     Settings s(Config("SPITFIRE"));
-    s.m.files.files["/bbs/DROP.SYS"] = Lines({"x", c.line, "", "", "2400", "1", "30", "", "", "TRUE", "10"});
+    s.m.disk.Put("/bbs/DROP.SYS", Lines({"x", c.line, "", "", "2400", "1", "30", "", "", "TRUE", "10"}));
     ReadDoorConfig(s.call);
     ReadDropFile(s.call);
     EXPECT_EQ(s.call.cs.callTable.userName(), c.name) << Escaped(c.line);
@@ -263,7 +264,7 @@ TEST(ParseCallSettings, EachLineTyped) {
 
   Settings s(
       Lines({"x", "SPITFIRE", "Board", "John", "Smith", " /bbs/Drop.sys ", "45", "Bull/Scores.ANS", "none", "U"}));
-  s.m.files.files["/bbs/Drop.sys"] = Lines({"x", "Jane Doe", "", "", "2400", "2", "30", "", "", "TRUE", "10"});
+  s.m.disk.Put("/bbs/Drop.sys", Lines({"x", "Jane Doe", "", "", "2400", "2", "30", "", "", "TRUE", "10"}));
   ReadDoorConfig(s.call);
   OpenCall(s.call);
   StartCallClock(s.call);

@@ -72,11 +72,12 @@ TEST(Output, EachColourOperation) {
       {ShowBlue, 9, 0, "1;34;40m"},         {ShowCyanOnBlue, 11, 1, "1;36;44m"}, {ShowYellowOnBlue, 14, 1, "1;33;44m"},
       {ShowWhiteOnBlue, 15, 1, "1;37;44m"}, {ShowWhiteOnRed, 15, 4, "1;37;41m"},
   };
+  // Each piece is a view into a longer line: only its own bytes are shown.
+  const std::string line = "Hi there";
+  const std::string_view first = std::string_view(line).substr(0, 2), second = std::string_view(line).substr(3);
   for (const Case& c : cases) {
     TestCall ansi({.ansi = true});
-    const std::string text = "Hi";
-    c.op(ansi.call, text);
-    EXPECT_EQ(text, "Hi");  // what is shown is never changed
+    c.op(ansi.call, first);
     EXPECT_EQ(ansi.Sent(), std::string("\x1b[") + c.code + "Hi\x1b[1;37;40m") << c.code;
     const Cell& cell = ansi.call.screen.At(1, 1);
     EXPECT_EQ(cell.ch, 'H');
@@ -85,9 +86,15 @@ TEST(Output, EachColourOperation) {
     EXPECT_EQ(ansi.call.screen.Foreground(), 15);
     EXPECT_EQ(ansi.call.screen.Background(), 0);
 
+    // The next piece carries nothing of the one before.
+    c.op(ansi.call, second);
+    EXPECT_EQ(ansi.Sent(), std::string("\x1b[") + c.code + "there\x1b[1;37;40m") << c.code;
+    EXPECT_EQ(ansi.call.screen.At(1, 3).ch, 't') << c.code;
+
     TestCall plain;
-    c.op(plain.call, text);
-    EXPECT_EQ(plain.Sent(), "Hi") << c.code;
+    c.op(plain.call, first);
+    c.op(plain.call, second);
+    EXPECT_EQ(plain.Sent(), "Hithere") << c.code;
   }
 }
 

@@ -32,21 +32,23 @@ Outcome RunOn(FileSystem& fs, const std::vector<std::string>& args) {
 }
 
 TEST(DropCommand, WritesTheDoorsDropFile) {
-  MemFileSystem fs;
-  fs.files["door32.sys"] = kDoor32;
-  fs.files["SFDOORS.DAT"] = kOldDrop;
+  MemDisk disk;
+  DiskFileSystem fs(disk);
+  disk.Put("door32.sys", kDoor32);
+  disk.Put("SFDOORS.DAT", kOldDrop);
   Outcome run = RunOn(fs, {"DOOR32", "door32.sys", "SFDOORS.DAT"});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out + run.err, "");
-  EXPECT_EQ(fs.files["SFDOORS.DAT"], kDoorDrop);
+  EXPECT_EQ(disk.File("SFDOORS.DAT"), kDoorDrop);
 
   Outcome alias = RunOn(fs, {"--alias", "door32", "door32.sys", "SFDOORS.DAT"});
   EXPECT_EQ(alias.status, 0);
-  EXPECT_EQ(fs.files["SFDOORS.DAT"].substr(0, 6), "\r\nJD\r\n");
+  EXPECT_EQ(disk.File("SFDOORS.DAT").substr(0, 6), "\r\nJD\r\n");
 }
 
 TEST(DropCommand, HelpAndVersionOnStandardOutput) {
-  MemFileSystem fs;
+  MemDisk disk;
+  DiskFileSystem fs(disk);
   Outcome help = RunOn(fs, {"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.out.rfind("Usage: spelstak-drop FORMAT SOURCE OUT [--alias]\n", 0), 0u) << help.out;
@@ -54,7 +56,7 @@ TEST(DropCommand, HelpAndVersionOnStandardOutput) {
   Outcome version = RunOn(fs, {"--version"});
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out, "spelstak-drop (Spellstake) Ver. 3.0\n");
-  EXPECT_TRUE(fs.files.empty());
+  EXPECT_TRUE(disk.Files().empty());
 }
 
 // Every failure: exit 2, the reason on standard error, OUT as it was.
@@ -76,11 +78,12 @@ TEST(DropCommand, FailuresLeaveOutAsItWas) {
       {{"door32", "bad.sys", "OUT"}, "spelstak-drop: bad.sys line 3: the speed \"-1\" is negative\n"},
   };
   for (const auto& c : cases) {
-    MemFileSystem fs;
-    fs.files["door32.sys"] = kDoor32;
-    fs.files["short.sys"] = kDoor32.substr(0, kDoor32.find("45\r\n"));
-    fs.files["bad.sys"] = "1\r\n7\r\n-1\r\n" + kDoor32.substr(9);
-    fs.files["OUT"] = kOldDrop;
+    MemDisk disk;
+    DiskFileSystem fs(disk);
+    disk.Put("door32.sys", kDoor32);
+    disk.Put("short.sys", kDoor32.substr(0, kDoor32.find("45\r\n")));
+    disk.Put("bad.sys", "1\r\n7\r\n-1\r\n" + kDoor32.substr(9));
+    disk.Put("OUT", kOldDrop);
     Outcome run = RunOn(fs, c.args);
     EXPECT_EQ(run.status, 2) << run.err;
     EXPECT_EQ(run.out, "");
@@ -89,20 +92,22 @@ TEST(DropCommand, FailuresLeaveOutAsItWas) {
     } else {
       EXPECT_EQ(run.err, c.err);
     }
-    EXPECT_EQ(fs.files["OUT"], kOldDrop);
+    EXPECT_EQ(disk.File("OUT"), kOldDrop);
   }
 }
 
 TEST(DropCommand, FailedWriteIsReported) {
-  MemFileSystem memory;
-  FaultFileSystem fs(memory);
-  memory.files["door32.sys"] = kDoor32;
-  memory.files["OUT"] = kOldDrop;
-  fs.failReplaceErrno = ENOSPC;
+  MemDisk disk;
+  DiskFileSystem fs(disk);
+  disk.Put("door32.sys", kDoor32);
+  disk.Put("OUT", kOldDrop);
+  disk.failKind = "write";  // the rewrite's temporary
+  disk.failAt = 1;
+  disk.failErrno = ENOSPC;
   Outcome run = RunOn(fs, {"door32", "door32.sys", "OUT"});
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.err, "spelstak-drop: cannot write OUT: No space left on device\n");
-  EXPECT_EQ(memory.files["OUT"], kOldDrop);
+  EXPECT_EQ(disk.File("OUT"), kOldDrop);
 }
 
 // On the real file system: OUT replaced with no temporary left beside it; a

@@ -17,7 +17,8 @@ namespace {
 
 class WordListTest : public ::testing::Test {
  protected:
-  std::string& File() { return t.machine.files.files["SPELSTAK.dat"]; }
+  void SetFile(const std::string& text) { t.machine.disk.Put("SPELSTAK.dat", text); }
+  std::string File() { return t.machine.disk.File("SPELSTAK.dat"); }
   int ErrorOnLoad() {
     return RaisedErrorNumber([&] { LoadWordList(t.call); });
   }
@@ -25,7 +26,7 @@ class WordListTest : public ::testing::Test {
 };
 
 TEST_F(WordListTest, ReadsFieldsAcrossLineEnds) {
-  File() = " 3 \r\n0,NOTEBOOK,JOHN SMITH\r\n 1,APPLE\r\nJANE DOE\r\nU,HELD,\"X\"\r\n";
+  SetFile(" 3 \r\n0,NOTEBOOK,JOHN SMITH\r\n 1,APPLE\r\nJANE DOE\r\nU,HELD,\"X\"\r\n");
   LoadWordList(t.call);
   const WordList& list = t.call.game.wordList;
   ASSERT_EQ(list.count, 3);
@@ -37,18 +38,18 @@ TEST_F(WordListTest, ReadsFieldsAcrossLineEnds) {
 
 TEST_F(WordListTest, BadFilesGoToTheTrap) {
   EXPECT_EQ(ErrorOnLoad(), kErrFileNotFound);
-  File() = " 3 \r\n0,ONE,A\r\n0,TWO,B\r\n";
+  SetFile(" 3 \r\n0,ONE,A\r\n0,TWO,B\r\n");
   EXPECT_EQ(ErrorOnLoad(), kErrPastEndOfFile);
-  File() = "";
+  SetFile("");
   EXPECT_EQ(ErrorOnLoad(), kErrPastEndOfFile);
-  File() = " 1000000000 \r\n0,ONE,A\r\n";
+  SetFile(" 1000000000 \r\n0,ONE,A\r\n");
   EXPECT_EQ(ErrorOnLoad(), kErrPastEndOfFile);
-  File() = " 0 \r\n";
+  SetFile(" 0 \r\n");
   EXPECT_EQ(ErrorOnLoad(), 0);
   EXPECT_EQ(t.call.game.wordList.count, 0);
   // Records after the count would be lost at the next rewrite.
   for (const char* damaged : {" 1 \r\n0,ONE,A\r\n0,TWO,B\r\n", " 0 \r\n0,ONE,A\r\n", "-3\r\n0,ONE,A\r\n"}) {
-    File() = damaged;
+    SetFile(damaged);
     EXPECT_EQ(ErrorOnLoad(), kErrPastEndOfFile) << damaged;
   }
 }
@@ -56,19 +57,19 @@ TEST_F(WordListTest, BadFilesGoToTheTrap) {
 // Another node's game (or a hand edit) left a count short of the records: a
 // change stops with error 62 and leaves every record in the file.
 TEST_F(WordListTest, AShortCountIsNeverRewritten) {
-  File() = " 2 \r\n0,ONE,A\r\n0,TWO,B\r\n";
+  SetFile(" 2 \r\n0,ONE,A\r\n0,TWO,B\r\n");
   LoadWordList(t.call);
   const std::string damaged = " 1 \r\n0,ONE,A\r\n0,TWO,B\r\n";
-  File() = damaged;
+  SetFile(damaged);
   EXPECT_DOOR_ERROR(AppendWord(t.call, "THREE", "Jane Doe"), kErrPastEndOfFile);
   EXPECT_EQ(File(), damaged);
-  EXPECT_EQ(t.machine.files.locksHeld, 0);
+  EXPECT_EQ(t.machine.disk.locksHeld, 0);
 }
 
 // A hand-edited added-by of blanks only ends its line: a rewrite keeps it
 // quoted, so the next record still reads.
 TEST_F(WordListTest, ABlankAddedByIsWrittenBackSoItReadsBack) {
-  File() = " 2 \r\n0,APPLE,\"   \"\r\n0,MELON,B\r\n";
+  SetFile(" 2 \r\n0,APPLE,\"   \"\r\n0,MELON,B\r\n");
   LoadWordList(t.call);
   AdjustWordScore(t.call, "MELON", +1);
   EXPECT_EQ(File(), " 2 \r\n0,APPLE,\"   \"\r\n 1,MELON,B\r\n");
@@ -78,7 +79,7 @@ TEST_F(WordListTest, ABlankAddedByIsWrittenBackSoItReadsBack) {
 }
 
 TEST_F(WordListTest, ScoreChangesRewriteTheLastRecordOfTheWord) {
-  File() = " 3 \r\n0,APPLE,A\r\n0,PEAR,B\r\n-1,APPLE,C\r\n";
+  SetFile(" 3 \r\n0,APPLE,A\r\n0,PEAR,B\r\n-1,APPLE,C\r\n");
   LoadWordList(t.call);
   AdjustWordScore(t.call, "PEAR", +1);
   AdjustWordScore(t.call, "APPLE", +1);
@@ -89,8 +90,8 @@ TEST_F(WordListTest, ScoreChangesRewriteTheLastRecordOfTheWord) {
   AdjustWordScore(t.call, "PEAR", -1);
   AdjustWordScore(t.call, "MISSING", -1);
   EXPECT_EQ(File(), " 3 \r\n0,APPLE,A\r\n-1,PEAR,B\r\n0,APPLE,C\r\n");
-  EXPECT_EQ(t.machine.files.lockCalls, 5);
-  EXPECT_EQ(t.machine.files.locksHeld, 0);
+  EXPECT_EQ(t.machine.disk.locksTaken, 5);
+  EXPECT_EQ(t.machine.disk.locksHeld, 0);
 }
 
 // A list of several 64 KB pieces is written back whole, record for record.
@@ -98,7 +99,7 @@ TEST_F(WordListTest, ALargeListIsRewrittenWhole) {
   std::string records;
   for (int i = 0; i < 5000; ++i)
     records += "0,WORD" + std::to_string(i) + ",Caller Number " + std::to_string(i) + "\r\n";
-  File() = " 5001 \r\n" + records + "0,LAST,X\r\n";
+  SetFile(" 5001 \r\n" + records + "0,LAST,X\r\n");
   LoadWordList(t.call);
   AdjustWordScore(t.call, "LAST", +1);
   EXPECT_TRUE(File() == " 5001 \r\n" + records + " 1,LAST,X\r\n");
@@ -106,10 +107,10 @@ TEST_F(WordListTest, ALargeListIsRewrittenWhole) {
 }
 
 TEST_F(WordListTest, ChangesKeepWhatOtherNodesWrote) {
-  File() = " 1 \r\n0,APPLE,A\r\n";
+  SetFile(" 1 \r\n0,APPLE,A\r\n");
   LoadWordList(t.call);
   // Two other nodes add words after this game loaded the list.
-  File() = " 3 \r\n0,APPLE,A\r\n0,MELON,B\r\n0,GRAPE,C\r\n";
+  SetFile(" 3 \r\n0,APPLE,A\r\n0,MELON,B\r\n0,GRAPE,C\r\n");
   AdjustWordScore(t.call, "GRAPE", +1);
   AppendWord(t.call, "NOTEBOOK", "Jane Doe");
   EXPECT_EQ(File(), " 4 \r\n0,APPLE,A\r\n0,MELON,B\r\n1,GRAPE,C\r\n0,NOTEBOOK,Jane Doe\r\n");
@@ -117,7 +118,7 @@ TEST_F(WordListTest, ChangesKeepWhatOtherNodesWrote) {
 }
 
 TEST_F(WordListTest, FieldsThatWouldShiftTheRecordsAreQuoted) {
-  File() = " 1 \r\n0,APPLE,A\r\n";
+  SetFile(" 1 \r\n0,APPLE,A\r\n");
   LoadWordList(t.call);
   AppendWord(t.call, "MELON", "Smith, John");
   AppendWord(t.call, "GRAPE", "");
@@ -131,13 +132,13 @@ TEST_F(WordListTest, FieldsThatWouldShiftTheRecordsAreQuoted) {
 // directory's lock was held; fails rewrites with ENOSPC on demand.
 class WatchedFiles : public FileSystemWrapper {
  public:
-  explicit WatchedFiles(MemFileSystem& mem) : FileSystemWrapper(mem), mem_(mem) {}
+  WatchedFiles(FileSystem& files, const MemDisk& disk) : FileSystemWrapper(files), disk_(disk) {}
   Status ReadWhole(const std::string& p, std::string* c) override {
-    lockedAtEachStep.push_back(mem_.locksHeld);
+    lockedAtEachStep.push_back(disk_.locksHeld);
     return FileSystemWrapper::ReadWhole(p, c);
   }
   Status ReplaceAtomically(const std::string& p, const std::string& c) override {
-    lockedAtEachStep.push_back(mem_.locksHeld);
+    lockedAtEachStep.push_back(disk_.locksHeld);
     if (diskFull) return Status::Error(ENOSPC, "write", p);
     return FileSystemWrapper::ReplaceAtomically(p, c);
   }
@@ -145,16 +146,16 @@ class WatchedFiles : public FileSystemWrapper {
   bool diskFull = false;
 
  private:
-  MemFileSystem& mem_;
+  const MemDisk& disk_;
 };
 
 TEST(WordListLock, EveryRereadAndRewriteHoldsTheLock) {
   FakeMachine m;
-  WatchedFiles files(m.files);
+  WatchedFiles files(m.files, m.disk);
   Platform platform{m.console, m.serial, m.clock, m.random, files};
   Call call(platform);
   call.files.wordsFile = "SPELSTAK.dat";
-  m.files.files["SPELSTAK.dat"] = " 1 \r\n0,APPLE,A\r\n";
+  m.disk.Put("SPELSTAK.dat", " 1 \r\n0,APPLE,A\r\n");
   LoadWordList(call);
   AdjustWordScore(call, "APPLE", +1);
   AppendWord(call, "MELON", "B");
@@ -162,8 +163,8 @@ TEST(WordListLock, EveryRereadAndRewriteHoldsTheLock) {
   // A full disk: the error goes to the trap, the lock is given back, the file is whole.
   files.diskFull = true;
   EXPECT_DOOR_ERROR(AppendWord(call, "GRAPE", "C"), kErrDiskFull);
-  EXPECT_EQ(m.files.locksHeld, 0);
-  EXPECT_EQ(m.files.files["SPELSTAK.dat"], " 2 \r\n1,APPLE,A\r\n0,MELON,B\r\n");
+  EXPECT_EQ(m.disk.locksHeld, 0);
+  EXPECT_EQ(m.disk.File("SPELSTAK.dat"), " 2 \r\n1,APPLE,A\r\n0,MELON,B\r\n");
 }
 
 }  // namespace

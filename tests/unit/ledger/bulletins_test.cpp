@@ -50,7 +50,7 @@ struct BulletinCall {
     settings.colourBulletin.stored = "ANSI.BBS";
   }
   void Write() { ASSERT_FALSE(t.Run(WriteBulletins)); }
-  std::map<std::string, std::string>& files() { return t.machine.files.files; }
+  std::map<std::string, std::string> files() { return t.machine.disk.Files(); }
   TestCall t;
 };
 
@@ -115,11 +115,11 @@ TEST(Bulletins, NamesAreOpenedAsWrittenOrIgnoringCase) {
   CallSettings& settings = b.t.call.cs.settings;
   settings.plainBulletin.stored = "BULL/PLAIN.BBS";
   settings.colourBulletin = {"BULL/ANSI.BBS", "bull/Ansi.bbs"};  // created under the name as written
-  b.files()["bull/plain.bbs"] = "old";                           // found ignoring case
+  b.t.machine.disk.Put("bull/plain.bbs", "old");                 // found ignoring case
   b.Write();
-  EXPECT_EQ(b.files().count("BULL/PLAIN.BBS"), 0u);
+  EXPECT_FALSE(b.t.machine.disk.Has("BULL/PLAIN.BBS"));
   EXPECT_EQ(b.files()["bull/plain.bbs"].size(), 18u * 73u);
-  EXPECT_EQ(b.files().count("bull/Ansi.bbs"), 1u);
+  EXPECT_TRUE(b.t.machine.disk.Has("bull/Ansi.bbs"));
 }
 
 }  // namespace

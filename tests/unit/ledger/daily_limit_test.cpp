@@ -21,14 +21,14 @@ struct Check {
 Check RunCheck(std::map<std::string, std::string>& files, const std::string& limit,
                const std::string& name = "Jane Doe") {
   TestCall t({.ansi = true, .userName = name});
-  t.machine.files.files = files;
+  for (const auto& [file, text] : files) t.machine.disk.Put(file, text);
   t.call.cs.settings.dailyLimit = DailyLimitOf(limit);
   Check c;
   c.refused = t.Run(CheckDailyLimit);
   c.plays = t.call.ledger.PlaysToday;
   c.screen = t.call.screen.RowTrimmed(1) + "|" + t.call.screen.RowTrimmed(2);
-  EXPECT_EQ(t.machine.files.locksHeld, 0);
-  files = t.machine.files.files;
+  EXPECT_EQ(t.machine.disk.locksHeld, 0);
+  files = t.machine.disk.Files();
   return c;
 }
 

@@ -2,8 +2,9 @@
 // processes (forked, each one node of a BBS sharing the directory) start,
 // look up and save different players at once: every player must be in the
 // players file afterwards and every play in the day file. Then a save
-// killed at each step of its rewrite (the test file system's hook ends the
-// process there): the players file is always the old one or the new one.
+// killed at each step of its rewrite (a disk that ends the process right
+// after a call of that kind): the players file is always the old one or the
+// new one.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +16,8 @@
 #include "ledger/daily_limit.h"
 #include "ledger/player_lookup.h"
 #include "ledger/players_file.h"
+#include "platform/disk_file_system.h"
+#include "support/fault_disk.h"
 #include "support/raised.h"
 #include "support/test_call.h"
 #include "unit/platform/temp_dir.h"
@@ -119,18 +122,20 @@ TEST(LedgerOnDisk, SaveKilledAtAnyStepLeavesTheOldOrTheNewFile) {
   struct Case {
     const char* step;
     bool isNew;
-  } cases[] = {{"open", false}, {"write", false}, {"sync", false}, {"rename", true}, {"never", true}};
+  } cases[] = {{"create", false}, {"write", false}, {"sync", false}, {"rename", true}, {"never", true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.step);
     TempDir dir;
     ASSERT_TRUE(NewPosixFileSystem()->ReplaceAtomically(dir / "SPELSTAK.PLY", old).ok());
     pid_t child = Spawn(dir, -1, [&] {
-      std::string step = c.step;
-      auto fs = NewPosixFileSystemForTest([&](const std::string& s) {
-        if (s == step) ::_exit(0);
-        return 0;
-      });
-      Node node(*fs, "Jane Doe");
+      const std::string step = c.step;
+      auto disk = NewPosixDisk();
+      FaultDisk dying(*disk);
+      dying.afterCall = [&](const std::string& kind) {
+        if (kind == step) ::_exit(0);
+      };
+      DiskFileSystem fs(dying);
+      Node node(fs, "Jane Doe");
       node.call.ledger.CurrentPlayer = {"Jane Doe", " 777", "12-24-2026"};
       node.call.ledger.playerFound = true;
       SavePlayer(node.call);

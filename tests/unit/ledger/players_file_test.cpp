@@ -35,9 +35,9 @@ TEST(PlayersFile, RecordLinesFillPrintZones) {
 TEST(PlayersFile, NoFileIsCreatedSeededAndReadBack) {
   for (bool emptyFile : {false, true}) {
     TestCall t;
-    if (emptyFile) t.machine.files.files["SPELSTAK.PLY"] = "";
+    if (emptyFile) t.machine.disk.Put("SPELSTAK.PLY", "");
     ASSERT_FALSE(t.Run([](Call& call) { LoadPlayersAtStartUp(call); }));
-    EXPECT_EQ(t.machine.files.files["SPELSTAK.PLY"],
+    EXPECT_EQ(t.machine.disk.File("SPELSTAK.PLY"),
               " 2 \r\n"
               "Position Open,              0,            12-24-2026\r\n"
               "Position Open,              0,            12-24-2026\r\n"
@@ -53,7 +53,7 @@ TEST(PlayersFile, NoFileIsCreatedSeededAndReadBack) {
 
 TEST(PlayersFile, CountOfZeroIsSeededAgain) {
   TestCall t;
-  t.machine.files.files["SPELSTAK.PLY"] = " 0 \r\nOld Best,  9000,  01-02-2025\r\nOld Champ,  8000,  11-30-2026\r\n";
+  t.machine.disk.Put("SPELSTAK.PLY", " 0 \r\nOld Best,  9000,  01-02-2025\r\nOld Champ,  8000,  11-30-2026\r\n");
   ASSERT_FALSE(t.Run([](Call& call) { LoadPlayersAtStartUp(call); }));
   EXPECT_EQ(t.call.ledger.table.BestEver.name, "Position Open");
   EXPECT_EQ(t.call.ledger.table.LastChampion.name, "Position Open");
@@ -64,9 +64,9 @@ TEST(PlayersFile, CountOfZeroIsSeededAgain) {
 // of 0, which would seed the file again and lose every player.
 TEST(PlayersFile, ByteOrderMarkInFrontKeepsThePlayers) {
   TestCall t;
-  t.machine.files.files["SPELSTAK.PLY"] =
-      "\xEF\xBB\xBF 1 \r\nOld Best,  9000,  01-02-2025\r\nOld Champ,  8000,  11-30-2026\r\n"
-      "Jane Doe,  3000,  12-24-2026\r\n\x1A";
+  t.machine.disk.Put("SPELSTAK.PLY",
+                     "\xEF\xBB\xBF 1 \r\nOld Best,  9000,  01-02-2025\r\nOld Champ,  8000,  11-30-2026\r\n"
+                     "Jane Doe,  3000,  12-24-2026\r\n\x1A");
   ASSERT_FALSE(t.Run([](Call& call) { LoadPlayersAtStartUp(call); }));
   EXPECT_EQ(t.call.ledger.table.BestEver.name, "Old Best");
   EXPECT_EQ(Names(t.call.ledger.table), (std::vector<std::string>{"Jane Doe"}));
@@ -79,7 +79,7 @@ TEST(PlayersFile, ReadingRunsPastTheEndWhenTheCountIsTooLarge) {
   }
   // At start-up too, without sizing a table for the count first.
   TestCall t;
-  t.machine.files.files["SPELSTAK.PLY"] = " 999999999 \r\nA,0,12-01-2026\r\n";
+  t.machine.disk.Put("SPELSTAK.PLY", " 999999999 \r\nA,0,12-01-2026\r\n");
   EXPECT_DOOR_ERROR(LoadPlayersAtStartUp(t.call), kErrPastEndOfFile);
 }
 
@@ -144,7 +144,7 @@ TEST(PlayersFile, SortIsStableAndByNumericValue) {
 // A call whose caller the lookup has filled; the file as the test sets it.
 struct SaveFixture {
   explicit SaveFixture(const std::string& file) {
-    t.machine.files.files["SPELSTAK.PLY"] = file;
+    t.machine.disk.Put("SPELSTAK.PLY", file);
     t.call.ledger.table = ParsePlayersFile(file);
   }
   void Caller(const std::string& money, bool isNew) {
@@ -159,8 +159,8 @@ struct SaveFixture {
   }
   PlayerTable Saved() {
     EXPECT_FALSE(t.Run([](Call& call) { SavePlayer(call); }));
-    EXPECT_EQ(t.machine.files.locksHeld, 0);
-    return ParsePlayersFile(t.machine.files.files["SPELSTAK.PLY"]);
+    EXPECT_EQ(t.machine.disk.locksHeld, 0);
+    return ParsePlayersFile(t.machine.disk.File("SPELSTAK.PLY"));
   }
   TestCall t;
 };
@@ -186,17 +186,17 @@ TEST(PlayersFile, ACountThatDoesNotMatchItsRowsLeavesTheFileAsItIs) {
   for (const auto& c : cases) {
     const std::string file = c.count + "\r\n" + honours + (c.withRows ? rows : "");
     TestCall t;
-    t.machine.files.files["SPELSTAK.PLY"] = file;
+    t.machine.disk.Put("SPELSTAK.PLY", file);
     EXPECT_DOOR_ERROR(LoadPlayersAtStartUp(t.call), c.seeded ? 0 : kErrPastEndOfFile) << Escaped(file);
-    EXPECT_EQ(t.machine.files.files["SPELSTAK.PLY"] == file, !c.seeded) << Escaped(file);
-    EXPECT_EQ(t.machine.files.locksHeld, 0);
+    EXPECT_EQ(t.machine.disk.File("SPELSTAK.PLY") == file, !c.seeded) << Escaped(file);
+    EXPECT_EQ(t.machine.disk.locksHeld, 0);
   }
   // A save re-reads under the same rule: a short count is never rewritten.
   SaveFixture f(" 2 \r\n" + honours + rows);
   f.Caller("700", false);
-  f.t.machine.files.files["SPELSTAK.PLY"] = " 1 \r\n" + honours + rows;
+  f.t.machine.disk.Put("SPELSTAK.PLY", " 1 \r\n" + honours + rows);
   EXPECT_DOOR_ERROR(SavePlayer(f.t.call), kErrPastEndOfFile);
-  EXPECT_EQ(f.t.machine.files.files["SPELSTAK.PLY"], " 1 \r\n" + honours + rows);
+  EXPECT_EQ(f.t.machine.disk.File("SPELSTAK.PLY"), " 1 \r\n" + honours + rows);
 }
 
 TEST(SavePlayer, NewPlayerJoinsTheFileAsOtherNodesLeftIt) {
@@ -204,18 +204,20 @@ TEST(SavePlayer, NewPlayerJoinsTheFileAsOtherNodesLeftIt) {
   f.Caller("2500", /*isNew=*/true);
   // Meanwhile other nodes added two players and Al won money; the last of
   // them still holds the lock when the save asks for it.
-  f.t.machine.files.heldByAnotherNode["SPELSTAK.LCK"] = [&f] {
-    f.t.machine.files.files["SPELSTAK.PLY"] = PlayersFileText(
-        TableOf({{"Al", " 9000", kToday}, {"Sysop", "2500", kToday}, {"Cy", " 40", kToday}, {"Di", " 30", kToday}}));
+  f.t.machine.disk.heldByAnotherNode["SPELSTAK.LCK"] = [&f] {
+    f.t.machine.disk.Put(
+        "SPELSTAK.PLY",
+        PlayersFileText(TableOf(
+            {{"Al", " 9000", kToday}, {"Sysop", "2500", kToday}, {"Cy", " 40", kToday}, {"Di", " 30", kToday}})));
   };
   PlayerTable saved = f.Saved();
-  EXPECT_EQ(f.t.machine.files.lockWaits, 1);
+  EXPECT_EQ(f.t.machine.disk.lockWaits, 1);
   EXPECT_EQ(saved.PlayerCount, 5);
   EXPECT_EQ(Names(saved), (std::vector<std::string>{"Al", "Sysop", "Jane Doe", "Cy", "Di"}));
   EXPECT_EQ(saved.rows[1].money, "9000");
   EXPECT_FALSE(f.t.call.ledger.NewPlayerFlag);
   EXPECT_EQ(f.t.call.ledger.table.PlayerCount, 5);  // the table is the file as written
-  EXPECT_EQ(f.t.machine.files.lockCalls, 1);
+  EXPECT_EQ(f.t.machine.disk.locksTaken, 1);
 }
 
 TEST(SavePlayer, ReturningPlayerReplacesOnlyHisFirstRowAndIsResorted) {
@@ -231,30 +233,28 @@ TEST(SavePlayer, ReturningPlayerReplacesOnlyHisFirstRowAndIsResorted) {
 TEST(SavePlayer, WritesWithoutTheCallerWhenHisRowIsGone) {
   SaveFixture f(PlayersFileText(TableOf({{"Jane Doe", "900", kToday}, {"Sysop", "2500", kToday}})));
   f.Caller(" 4000", false);
-  f.t.machine.files.files["SPELSTAK.PLY"] = kTwoPlayers;
+  f.t.machine.disk.Put("SPELSTAK.PLY", kTwoPlayers);
   EXPECT_EQ(Names(f.Saved()), (std::vector<std::string>{"Sysop", "Al"}));
 }
 
 TEST(SavePlayer, SavesNothingBeforeTheLookup) {
   SaveFixture f(kTwoPlayers);
   ASSERT_FALSE(f.t.Run([](Call& call) { SavePlayer(call); }));
-  EXPECT_EQ(f.t.machine.files.files["SPELSTAK.PLY"], kTwoPlayers);
-  EXPECT_EQ(f.t.machine.files.lockCalls, 0);
+  EXPECT_EQ(f.t.machine.disk.File("SPELSTAK.PLY"), kTwoPlayers);
+  EXPECT_EQ(f.t.machine.disk.locksTaken, 0);
 }
 
 TEST(SavePlayer, AFailedRewriteLeavesTheOldFileAndRaises) {
   SaveFixture f(kTwoPlayers);
-  FaultFileSystem faulty(f.t.machine.files);
-  faulty.failReplaceErrno = ENOSPC;
-  Platform p{f.t.machine.console, f.t.machine.serial, f.t.machine.clock, f.t.machine.random, faulty};
-  Call call(p);
-  call.files = f.t.call.files;
-  call.cs = f.t.call.cs;
+  f.t.machine.disk.failKind = "write";  // the first write: the rewrite's temporary
+  f.t.machine.disk.failAt = 1;
+  f.t.machine.disk.failErrno = ENOSPC;
+  Call& call = f.t.call;
   call.ledger.CurrentPlayer = {"Al", "1", kToday};
   call.ledger.playerFound = true;
   EXPECT_DOOR_ERROR(SavePlayer(call), kErrDiskFull);
-  EXPECT_EQ(f.t.machine.files.files["SPELSTAK.PLY"], kTwoPlayers);
-  EXPECT_EQ(f.t.machine.files.locksHeld, 0);
+  EXPECT_EQ(f.t.machine.disk.File("SPELSTAK.PLY"), kTwoPlayers);
+  EXPECT_EQ(f.t.machine.disk.locksHeld, 0);
 }
 
 }  // namespace

@@ -130,15 +130,17 @@ TEST(MonthlyReset, ReachesTheFileOnceWithoutWipingTheNewMonth) {
 TEST(MonthlyReset, FirstCallOfTheMonthSavesTheResetTable) {
   TestCall t;
   t.machine.clock.start = CivilTime{2027, 1, 2, 12, 0, 0};
-  t.machine.files.files["SPELSTAK.PLY"] = PlayersFileText(TableOf(
-      {{"Al", " 7000", "12-30-2026"}, {"Jane Doe", "100", "12-29-2026"}, {"Cy", "50", "01-01-2027"}}, kOpen, kOpen));
+  t.machine.disk.Put("SPELSTAK.PLY",
+                     PlayersFileText(TableOf(
+                         {{"Al", " 7000", "12-30-2026"}, {"Jane Doe", "100", "12-29-2026"}, {"Cy", "50", "01-01-2027"}},
+                         kOpen, kOpen)));
   t.CallerTypes("\r");
   ASSERT_FALSE(t.Run([](Call& call) {
     LoadPlayersAtStartUp(call);
     PlayerLookup(call);
     SavePlayer(call);
   }));
-  EXPECT_EQ(t.machine.files.files["SPELSTAK.PLY"],
+  EXPECT_EQ(t.machine.disk.File("SPELSTAK.PLY"),
             " 1 \r\n"
             "Al,           7000,         12-30-2026\r\n"
             "Al,           7000,         12-30-2026\r\n"

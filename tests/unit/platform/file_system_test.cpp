@@ -1,7 +1,8 @@
-// One contract suite run over the in-memory file system and the real one (in
-// a temporary directory), then what only the real one can show: locks seen
-// by another process, rewrites cut short by a crash or a failing step, and
-// names matched component by component.
+// One contract suite run over the door's file system on the disk in memory
+// the tests use and on the machine's disk (in a temporary directory), then
+// what only the real one can show: locks seen by another process, rewrites
+// cut short by a crash or a failing step (a disk that breaks one kind of
+// call, forwarding the rest), and names matched component by component.
 #include "platform/file_system.h"
 
 #include <fcntl.h>
@@ -15,7 +16,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "support/fakes.h"
+#include "platform/disk_file_system.h"
+#include "support/fault_disk.h"
+#include "support/mem_disk.h"
 #include "unit/platform/temp_dir.h"
 
 namespace spelstak {
@@ -30,9 +33,11 @@ bool WaitALittle() {
 }
 
 struct MemFixture {
-  MemFileSystem fs;
+  MemDisk disk;
+  DiskFileSystem fs{disk};
   std::string Path(const std::string& name) { return name; }
-  bool FreeForAnotherNode(const std::string& path) { return fs.FreeForAnotherNode(path); }
+  void MakeDirectory(const std::string&) {}  // a directory is there once a file is under it
+  bool FreeForAnotherNode(const std::string& path) { return disk.FreeForAnotherNode(path); }
 };
 
 struct PosixFixture {
@@ -40,6 +45,7 @@ struct PosixFixture {
   std::unique_ptr<FileSystem> owned = NewPosixFileSystem();
   FileSystem& fs = *owned;
   std::string Path(const std::string& name) { return dir / name; }
+  void MakeDirectory(const std::string& name) { std::filesystem::create_directories(dir / name); }
   // A child process probes the lock (fcntl locks are per process, so this
   // process would always get its own again); it reports by exit status.
   bool FreeForAnotherNode(const std::string& path) {
@@ -126,6 +132,17 @@ TYPED_TEST(FileSystemContract, ResolveNameIgnoresLetterCaseOnlyWhenNeeded) {
   EXPECT_EQ(fs.ResolveName(this->f.Path("NEW.BBS")), this->f.Path("NEW.BBS"));
 }
 
+TYPED_TEST(FileSystemContract, ResolveNameWalksEachComponent) {
+  auto& fs = this->f.fs;
+  this->f.MakeDirectory("Node1/Doors");
+  ASSERT_TRUE(fs.ReplaceAtomically(this->f.Path("Node1/Doors/sfdoors.dat"), "x").ok());
+  EXPECT_EQ(fs.ResolveName(this->f.Path("NODE1/DOORS/SFDOORS.DAT")), this->f.Path("Node1/Doors/sfdoors.dat"));
+  // A file to be created keeps its name as written, in the directory found.
+  EXPECT_EQ(fs.ResolveName(this->f.Path("NODE1/DOORS/New.Bbs")), this->f.Path("Node1/Doors/New.Bbs"));
+  // A directory that matches nothing leaves the whole name as written.
+  EXPECT_EQ(fs.ResolveName(this->f.Path("NODE2/DOORS/NEW.BBS")), this->f.Path("NODE2/DOORS/NEW.BBS"));
+}
+
 // Held, the lock keeps another node out; released, another node gets it,
 // and so does this one again.
 TYPED_TEST(FileSystemContract, LockIsTakenAgainAfterRelease) {
@@ -160,7 +177,7 @@ TEST(PosixFileSystem, RewriteCutShortByACrashLeavesOldOrNewFile) {
   const struct {
     const char* step;
     bool expectNew;
-  } kCases[] = {{"open", false}, {"write", false}, {"sync", false}, {"rename", true}};
+  } kCases[] = {{"create", false}, {"write", false}, {"sync", false}, {"close", false}, {"rename", true}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.step);
     TempDir dir;
@@ -170,12 +187,13 @@ TEST(PosixFileSystem, RewriteCutShortByACrashLeavesOldOrNewFile) {
     pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      std::string step = c.step;
-      auto dying = NewPosixFileSystemForTest([&](const std::string& s) {
-        if (s == step) ::_exit(0);
-        return 0;
-      });
-      (void)dying->ReplaceAtomically(path, std::string(100000, 'n'));
+      const std::string step = c.step;
+      auto disk = NewPosixDisk();
+      FaultDisk dying(*disk);
+      dying.afterCall = [&](const std::string& kind) {
+        if (kind == step) ::_exit(0);
+      };
+      (void)DiskFileSystem(dying).ReplaceAtomically(path, std::string(100000, 'n'));
       ::_exit(1);  // the hook never fired
     }
     int status = 0;
@@ -186,17 +204,19 @@ TEST(PosixFileSystem, RewriteCutShortByACrashLeavesOldOrNewFile) {
 }
 
 TEST(PosixFileSystem, FailedRewriteStepLeavesOldFileAndNoTemporary) {
-  for (const char* failing : {"open", "write", "sync"}) {
+  for (const char* failing : {"create", "write", "sync", "close", "rename"}) {
     SCOPED_TRACE(failing);
     TempDir dir;
-    std::string failAt = "none";
-    auto fs = NewPosixFileSystemForTest([&](const std::string& s) { return s == failAt ? ENOSPC : 0; });
+    auto disk = NewPosixDisk();
+    FaultDisk faulty(*disk);
+    DiskFileSystem fs(faulty);
     const std::string path = dir / "SPELSTAK.DAY";
-    ASSERT_TRUE(fs->ReplaceAtomically(path, "old").ok());
-    failAt = failing;
-    Status s = fs->ReplaceAtomically(path, "new");
+    ASSERT_TRUE(fs.ReplaceAtomically(path, "old").ok());
+    faulty.failKind = failing;
+    faulty.failErrno = ENOSPC;
+    Status s = fs.ReplaceAtomically(path, "new");
     EXPECT_EQ(s.err, ENOSPC);
-    EXPECT_EQ(ReadOrMissing(*fs, path), "old");
+    EXPECT_EQ(ReadOrMissing(fs, path), "old");
     EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"SPELSTAK.DAY"});
   }
 }
@@ -356,17 +376,13 @@ TEST(PosixFileSystem, StaleTemporariesOfDeadProcessesAreRemoved) {
   EXPECT_FALSE(std::filesystem::exists(dir / ("SPELSTAK.DAY.tmp" + dead)));
 }
 
-TEST(PosixFileSystem, ResolveNameWalksEachComponent) {
+// Empty and "." components, and names relative to the working directory.
+TEST(PosixFileSystem, ResolveNameTakesEmptyAndDotComponents) {
   TempDir dir;
   std::filesystem::create_directories(dir / "Node1/Doors");
   auto fs = NewPosixFileSystem();
   ASSERT_TRUE(fs->ReplaceAtomically(dir / "Node1/Doors/sfdoors.dat", "x").ok());
-  EXPECT_EQ(fs->ResolveName(dir / "NODE1/DOORS/SFDOORS.DAT"), dir / "Node1/Doors/sfdoors.dat");
   EXPECT_EQ(fs->ResolveName(dir / "node1//doors/./SFDOORS.DAT"), dir / "Node1/Doors/./sfdoors.dat");
-  // A file to be created keeps its name as written, in the directory found.
-  EXPECT_EQ(fs->ResolveName(dir / "NODE1/DOORS/New.Bbs"), dir / "Node1/Doors/New.Bbs");
-  // A directory that matches nothing leaves the whole name as written.
-  EXPECT_EQ(fs->ResolveName(dir / "NODE2/DOORS/NEW.BBS"), dir / "NODE2/DOORS/NEW.BBS");
 
   // Relative names are resolved from the working directory and stay relative.
   std::string cwd = std::filesystem::current_path();

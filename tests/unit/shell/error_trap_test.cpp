@@ -31,7 +31,7 @@ TEST(ErrorTrap, KnownAndOtherNumbers) {
   };
   for (const Case& c : cases) {
     TestCall t;
-    t.machine.files.files["SPELSTAK.ERR"] = "earlier line\r\n";
+    t.machine.disk.Put("SPELSTAK.ERR", "earlier line\r\n");
     ASSERT_TRUE(t.Run([&](Call& call) { ErrorTrap(call, c.error); }));
     EXPECT_EQ(t.closedStatus, 1);
     // Every error is reported at line 0.
@@ -41,7 +41,7 @@ TEST(ErrorTrap, KnownAndOtherNumbers) {
               "Error  " +
                   n + " in line  " + loc + "\r\n\r" + c.extra + kClosing);
     const std::string detail = c.error.detail.empty() ? "" : "  " + c.error.detail + "\r\n";
-    EXPECT_EQ(t.machine.files.files["SPELSTAK.ERR"],
+    EXPECT_EQ(t.machine.disk.File("SPELSTAK.ERR"),
               "earlier line\r\nSpellstake ERROR " + n + " at line " + loc + " on 12-24-2026 at 12:00:00\r\n" + detail);
     EXPECT_EQ(t.call.sysopNote, c.error.detail);
     for (int row = 1; row <= 25; ++row) EXPECT_EQ(t.call.screen.RowText(row).find("cannot"), std::string::npos) << row;
@@ -64,7 +64,7 @@ TEST(ErrorTrap, NineDeviceErrorsRetriedTheTenthEnds) {
   // The retried text still shows locally in its own colour after the trap's lines.
   const ScreenModel& screen = t.call.screen;
   EXPECT_EQ(screen.At(screen.CursorRow(), screen.CursorCol() - 1).fg, 12);
-  EXPECT_EQ(t.machine.files.files.count("SPELSTAK.ERR"), 0u);
+  EXPECT_FALSE(t.machine.disk.Has("SPELSTAK.ERR"));
 
   t.machine.serial.failWrites = 1;
   ASSERT_TRUE(t.Run([](Call& call) { ShowRed(call, "X"); }));
@@ -74,7 +74,7 @@ TEST(ErrorTrap, NineDeviceErrorsRetriedTheTenthEnds) {
                                   "Device Error Correction Attempt # 10\r\n\r"
                                   "I/O Error In Comm Port \r\n\r") +
                           kClosing);
-  EXPECT_EQ(t.machine.files.files["SPELSTAK.ERR"],
+  EXPECT_EQ(t.machine.disk.File("SPELSTAK.ERR"),
             "Spellstake ERROR 57 at line 0 on 12-24-2026 at 12:00:00\r\n  cannot write: Input/output error\r\n");
 }
 
@@ -103,7 +103,7 @@ TEST(ErrorTrap, AGatheredScreenThatFailsIsRetriedAfterTheTrapsLines) {
   }));
   EXPECT_EQ(failing.closedStatus, 1);
   EXPECT_EQ(failing.Sent(), "");
-  EXPECT_EQ(failing.machine.files.files.count("SPELSTAK.ERR"), 0u);
+  EXPECT_FALSE(failing.machine.disk.Has("SPELSTAK.ERR"));
 }
 
 TEST(ErrorTrap, EndsSilentlyWhenDisarmedOrAlreadyRunning) {
@@ -112,7 +112,7 @@ TEST(ErrorTrap, EndsSilentlyWhenDisarmedOrAlreadyRunning) {
   ASSERT_TRUE(disarmed.Run([](Call& call) { ErrorTrap(call, DoorError{53}); }));
   EXPECT_EQ(disarmed.closedStatus, 1);
   EXPECT_EQ(disarmed.Sent(), "");
-  EXPECT_EQ(disarmed.machine.files.files.count("SPELSTAK.ERR"), 0u);
+  EXPECT_FALSE(disarmed.machine.disk.Has("SPELSTAK.ERR"));
 
   // The write fails, then the trap's own first line fails too: the end, at once.
   TestCall failing;
@@ -120,15 +120,13 @@ TEST(ErrorTrap, EndsSilentlyWhenDisarmedOrAlreadyRunning) {
   ASSERT_TRUE(failing.Run([](Call& call) { ShowWhite(call, "X"); }));
   EXPECT_EQ(failing.closedStatus, 1);
   EXPECT_EQ(failing.Sent(), "");
-  EXPECT_EQ(failing.machine.files.files.count("SPELSTAK.ERR"), 0u);
+  EXPECT_FALSE(failing.machine.disk.Has("SPELSTAK.ERR"));
 }
 
 TEST(ErrorTrap, ALogThatCannotBeWrittenEndsAtOnce) {
   FakeMachine m;
-  FaultFileSystem faulty(m.files);
-  faulty.failPath["SPELSTAK.ERR"] = EACCES;
-  Platform platform{m.console, m.serial, m.clock, m.random, faulty};
-  Call call(platform);
+  m.disk.failPaths["SPELSTAK.ERR"] = EACCES;
+  Call call(m.platform);
   call.cs.localMode = true;
   call.cs.title = "Spellstake";
   call.files.baseName = "SPELSTAK";

@@ -97,7 +97,7 @@ TEST(Instructions, PagesPromptsAndClosingPause) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.lines);
     TestCall t;
-    t.machine.files.files["SPELSTAK.INS"] = Instructions(c.lines);
+    t.machine.disk.Put("SPELSTAK.INS", Instructions(c.lines));
     t.CallerTypes(c.typed);
     EXPECT_FALSE(t.Run(ShowInstructions));
     std::string sent = t.Sent();
@@ -123,13 +123,13 @@ TEST(Instructions, PagesPromptsAndClosingPause) {
 TEST(Instructions, ALineLongerThanAPartIsShownWhole) {
   const std::string longLine(150000, 'x');
   TestCall plain;
-  plain.machine.files.files["SPELSTAK.INS"] = longLine + "\r\nshort";
+  plain.machine.disk.Put("SPELSTAK.INS", longLine + "\r\nshort");
   plain.CallerTypes("\r");
   EXPECT_FALSE(plain.Run(ShowInstructions));
   EXPECT_TRUE(plain.Sent() == "\n\n\n" + longLine + kLine + "short" + kLine + kPause + kLine);
 
   TestCall ansi({.ansi = true});
-  ansi.machine.files.files["SPELSTAK.INS"] = longLine;
+  ansi.machine.disk.Put("SPELSTAK.INS", longLine);
   ansi.CallerTypes("\r");
   EXPECT_FALSE(ansi.Run(ShowInstructions));
   const std::string sent = ansi.Sent();

@@ -51,7 +51,7 @@ TEST(Carrier, LossAtAPromptLogsAndSendsNothingMore) {
     SCOPED_TRACE(c.bbsName);
     TestCall t({.bbsName = c.bbsName});
     t.machine.clock.start = CivilTime{2027, 1, 31, 23, 5, 59};
-    t.machine.files.files["SPELSTAK.BAD"] = "Old Caller Dropped Carrier on 01-30-2027 at 10:00:00\r\n";
+    t.machine.disk.Put("SPELSTAK.BAD", "Old Caller Dropped Carrier on 01-30-2027 at 10:00:00\r\n");
     EXPECT_FALSE(t.Run(CheckCarrier));  // carrier present: nothing happens
     t.machine.serial.carrier = false;
     t.call.answers.typed = "N";  // the final scores stay off the screen
@@ -63,7 +63,7 @@ TEST(Carrier, LossAtAPromptLogsAndSendsNothingMore) {
     EXPECT_FALSE(t.call.cs.localMode);  // a remote call still, whose line is closed
     EXPECT_TRUE(t.call.cs.callEnding);
     EXPECT_FALSE(t.call.trap.armed);
-    EXPECT_EQ(t.machine.files.files["SPELSTAK.BAD"],
+    EXPECT_EQ(t.machine.disk.File("SPELSTAK.BAD"),
               "Old Caller Dropped Carrier on 01-30-2027 at 10:00:00\r\n"
               "Jane Doe Dropped Carrier on 01-31-2027 at 23:05:59\r\n");
     const ScreenModel& s = t.call.screen;
@@ -78,7 +78,7 @@ TEST(Carrier, NeverLookedAtInLocalMode) {
   t.machine.serial.carrier = false;
   EXPECT_FALSE(t.Run(CheckCarrier));
   EXPECT_FALSE(t.call.cs.callEnding);
-  EXPECT_EQ(t.machine.files.files.count("SPELSTAK.BAD"), 0u);
+  EXPECT_FALSE(t.machine.disk.Has("SPELSTAK.BAD"));
 }
 
 }  // namespace

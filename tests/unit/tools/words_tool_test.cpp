@@ -16,20 +16,6 @@ using namespace std::string_literals;
 
 constexpr char kDemo[] = " 3 \r\n0,APPLE,Sysop\r\nU,BERRY,Sysop\r\n1,CHERRY,Jane Doe\r\n";
 
-// A lock that another node holds for as long as the test runs: every wait
-// for it runs out.
-class HeldLockFileSystem : public FileSystemWrapper {
- public:
-  using FileSystemWrapper::FileSystemWrapper;
-  Status Lock(const std::string& path, std::unique_ptr<FileLock>* lock,
-              const std::function<bool()>& keepWaiting) override {
-    lock->reset();
-    while (keepWaiting()) ++waits;
-    return Status::Error(EWOULDBLOCK, "lock", path);
-  }
-  int waits = 0;
-};
-
 class WordsTool : public ::testing::Test {
  protected:
   struct Result {
@@ -44,31 +30,32 @@ class WordsTool : public ::testing::Test {
     r.status = RunWordsTool(args, p, &r.out, &r.err);
     return r;
   }
-  std::string& File(const std::string& name) { return files.files[name]; }
+  std::string File(const std::string& name) { return disk.File(name); }
 
-  MemFileSystem files;
+  MemDisk disk;
+  DiskFileSystem files{disk};
   FakeClock clock;
   std::unique_ptr<Random> random = NewRandom();
 };
 
 TEST_F(WordsTool, BuildKeepsWordsOfLettersAloneOnceInTheDoorsFormat) {
-  File("a.txt") = "apple\r\nBanana\n  cherry  \nice cream\ncaf\xe9\nO'Neil\nfig\nAPPLE\ndamson\nsuperlongish\n";
-  File("b.txt") = "Elder\nbanana\nfeijoa\n";
-  File("bad-words.txt") = "# fruit we do not want\n\nDamson\n";
+  disk.Put("a.txt", "apple\r\nBanana\n  cherry  \nice cream\ncaf\xe9\nO'Neil\nfig\nAPPLE\ndamson\nsuperlongish\n");
+  disk.Put("b.txt", "Elder\nbanana\nfeijoa\n");
+  disk.Put("bad-words.txt", "# fruit we do not want\n\nDamson\n");
   Result r = Run({"build", "a.txt", "b.txt", "--exclude", "bad-words.txt", "--max", "8"});
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(files.files["SPELSTAK.dat"],
+  EXPECT_EQ(disk.File("SPELSTAK.dat"),
             " 5 \r\n0,APPLE,Sysop\r\n0,BANANA,Sysop\r\n0,CHERRY,Sysop\r\n0,ELDER,Sysop\r\n0,FEIJOA,Sysop\r\n");
   EXPECT_EQ(r.out,
             "SPELSTAK.dat: 5 words from 13 lines (3 not letters A-Z alone, 2 shorter than 5 or longer than 8 letters, "
             "1 excluded, 2 repeated, 0 left out by --limit)\n");
-  EXPECT_EQ(files.locksHeld, 0);
+  EXPECT_EQ(disk.locksHeld, 0);
 }
 
 TEST_F(WordsTool, BuildLimitPicksTheSameWordsForTheSameSeed) {
   std::string list;
   for (char c = 'A'; c <= 'Z'; ++c) list += std::string(6, c) + "\n";
-  File("list") = list;
+  disk.Put("list", list);
   ASSERT_EQ(Run({"-f", "one.dat", "build", "list", "--limit", "5", "--seed", "7"}).status, 0);
   ASSERT_EQ(Run({"-f", "two.dat", "build", "list", "--limit", "5", "--seed", "7"}).status, 0);
   ASSERT_EQ(Run({"-f", "three.dat", "build", "list", "--limit", "5", "--seed", "8"}).status, 0);
@@ -79,8 +66,8 @@ TEST_F(WordsTool, BuildLimitPicksTheSameWordsForTheSameSeed) {
 }
 
 TEST_F(WordsTool, BuildReplacesAFileOnlyWhenForced) {
-  File("list") = "lantern\n";
-  File("SPELSTAK.dat") = kDemo;
+  disk.Put("list", "lantern\n");
+  disk.Put("SPELSTAK.dat", kDemo);
   Result r = Run({"build", "list"});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "spelstak-words: SPELSTAK.dat: already exists; nothing written (--force replaces it)\n");
@@ -104,14 +91,14 @@ TEST_F(WordsTool, BuildRefusesListsThatAreNoWordLists) {
                 "spelstak-words: list:2: a line of 1025 bytes: not a list of one word a line\n"},
            Case{longWord + "\n", 1, "spelstak-words: SPELSTAK.dat: no word of the lists passes; nothing written\n"},
        }) {
-    files.files.clear();
-    File("list") = c.list;
+    disk = MemDisk();
+    disk.Put("list", c.list);
     Result r = Run({"build", "list"});
     EXPECT_EQ(r.status, c.status) << c.err;
     EXPECT_EQ(r.err, c.err);
-    EXPECT_EQ(files.files.count("SPELSTAK.dat"), 0u) << c.err;
+    EXPECT_FALSE(disk.Has("SPELSTAK.dat")) << c.err;
   }
-  files.files.clear();
+  disk = MemDisk();
   Result missing = Run({"build", "nowhere.txt"});
   EXPECT_EQ(missing.status, 2);
   EXPECT_EQ(missing.err, "spelstak-words: cannot open nowhere.txt: No such file or directory\n");
@@ -136,7 +123,7 @@ TEST_F(WordsTool, AddChecksEachWordAsTheDoorChecksACallersWord) {
            Case{{"apple"}, "APPLE is already there"},
            Case{{"ROBIN", "robin"}, "ROBIN is already there"},
        }) {
-    File("SPELSTAK.dat") = kDemo;
+    disk.Put("SPELSTAK.dat", kDemo);
     std::vector<std::string> args = {"add"};
     args.insert(args.end(), c.words.begin(), c.words.end());
     Result r = Run(args);
@@ -154,7 +141,7 @@ TEST_F(WordsTool, AddChecksEachWordAsTheDoorChecksACallersWord) {
 }
 
 TEST_F(WordsTool, RemoveHoldAndReleaseChangeEveryRecordOfTheWord) {
-  File("SPELSTAK.dat") = " 4 \r\n0,APPLE,Sysop\r\n-1,BERRY,Sysop\r\n 1,CHERRY,Jane Doe\r\n 2,BERRY,\"Doe, J\"\r\n";
+  disk.Put("SPELSTAK.dat", " 4 \r\n0,APPLE,Sysop\r\n-1,BERRY,Sysop\r\n 1,CHERRY,Jane Doe\r\n 2,BERRY,\"Doe, J\"\r\n");
   EXPECT_EQ(Run({"hold", "berry"}).status, 0);
   // The door's own rewrite: a score read back loses its leading blank.
   EXPECT_EQ(File("SPELSTAK.dat"),
@@ -190,30 +177,30 @@ TEST_F(WordsTool, ChangesRefuseAFileTheyCouldNotRewriteWhole) {
            Case{" 1.5 \r\n0,APPLE,Sysop\r\n", "the count 1.5 is not a whole number"},
            Case{" 1 \r\n0,AP\0PLE,Sysop\r\n"s, "line 2 holds a NUL byte: not a text file"},
        }) {
-    File("SPELSTAK.dat") = c.file;
+    disk.Put("SPELSTAK.dat", c.file);
     Result r = Run({"add", "ROBIN"});
     EXPECT_EQ(r.status, 2) << c.why;
     EXPECT_EQ(r.err, "spelstak-words: SPELSTAK.dat: " + c.why +
                          "; nothing changed (spelstak-words check lists the problems)\n");
     EXPECT_EQ(File("SPELSTAK.dat"), c.file);
   }
-  files.files.clear();
+  disk = MemDisk();
   Result missing = Run({"-f", "data/SPELSTAK.dat", "hold", "APPLE"});
   EXPECT_EQ(missing.status, 2);
   EXPECT_EQ(missing.err, "spelstak-words: cannot open data/SPELSTAK.dat: No such file or directory\n");
-  EXPECT_EQ(files.files.count("data/SPELSTAK.dat"), 0u);
+  EXPECT_FALSE(disk.Has("data/SPELSTAK.dat"));
 }
 
 TEST_F(WordsTool, ALockHeldTooLongIsABoundedWaitThenAnError) {
-  HeldLockFileSystem held(files);
-  File("data/SPELSTAK.dat") = kDemo;
-  File("list") = "lantern\n";
+  disk.lockHeldElsewhere = true;
+  disk.Put("data/SPELSTAK.dat", kDemo);
+  disk.Put("list", "lantern\n");
   const double start = clock.now;
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"-f", "data/SPELSTAK.dat", "add", "ROBIN"},
         {"-f", "data/SPELSTAK.dat", "build", "list", "--force", "--wait", "3"}}) {
     clock.now = start;
-    Result r = RunOn(held, args);
+    Result r = Run(args);
     EXPECT_EQ(r.status, 2);
     const std::string seconds = args.back() == "3" ? "3" : "10";
     EXPECT_EQ(r.err,
@@ -225,42 +212,43 @@ TEST_F(WordsTool, ALockHeldTooLongIsABoundedWaitThenAnError) {
 }
 
 TEST_F(WordsTool, AChangeReadsTheFileOnlyOnceItHoldsTheLock) {
-  File("SPELSTAK.dat") = kDemo;
+  disk.Put("SPELSTAK.dat", kDemo);
   // A door holds the lock and adds a caller's word before letting go.
-  files.heldByAnotherNode["SPELSTAK.LCK"] = [&] { File("SPELSTAK.dat") = " 1 \r\n0,NOTEBOOK,Jane Doe\r\n"; };
+  disk.heldByAnotherNode["SPELSTAK.LCK"] = [&] { disk.Put("SPELSTAK.dat", " 1 \r\n0,NOTEBOOK,Jane Doe\r\n"); };
   Result r = Run({"add", "ROBIN"});
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(files.lockWaits, 1);
+  EXPECT_EQ(disk.lockWaits, 1);
   EXPECT_EQ(File("SPELSTAK.dat"), " 2 \r\n0,NOTEBOOK,Jane Doe\r\n0,ROBIN,Sysop\r\n");
-  EXPECT_EQ(files.locksHeld, 0);
+  EXPECT_EQ(disk.locksHeld, 0);
 }
 
 TEST_F(WordsTool, AFailedRewriteLeavesTheFileAsItWas) {
-  FaultFileSystem faulty(files);
-  faulty.failReplaceErrno = EACCES;
-  File("SPELSTAK.dat") = kDemo;
-  Result r = RunOn(faulty, {"add", "ROBIN"});
+  disk.failKind = "write";  // the disk fills up under the rewrite's temporary
+  disk.failAt = 1;
+  disk.failErrno = ENOSPC;
+  disk.Put("SPELSTAK.dat", kDemo);
+  Result r = Run({"add", "ROBIN"});
   EXPECT_EQ(r.status, 2);
-  EXPECT_EQ(r.err, "spelstak-words: cannot write SPELSTAK.dat: Permission denied\n");
-  EXPECT_EQ(File("SPELSTAK.dat"), kDemo);
-  EXPECT_EQ(files.locksHeld, 0);
+  EXPECT_EQ(r.err, "spelstak-words: SPELSTAK.dat: cannot write SPELSTAK.dat.tmp4242: No space left on device\n");
+  EXPECT_EQ(disk.Files(), (std::map<std::string, std::string>{{"SPELSTAK.dat", kDemo}}));
+  EXPECT_EQ(disk.locksHeld, 0);
 }
 
 TEST_F(WordsTool, CheckReportsEveryProblemWithItsLine) {
-  File("SPELSTAK.dat") =
-      " 9 \r\n"
-      "0,APPLE,Sysop\r\n"
-      "U,BERRY,Sysop\r\n"
-      " 1,CHERRY,Jane Doe\r\n"
-      "0,,Sysop\r\n"
-      "0,.....,Sysop\r\n"
-      "0,12345,Sysop\r\n"
-      "x,apple,Sysop\r\n"
-      "0,APPLE,Sysop\r\n"
-      "0,DAMSON\r\n"
-      "Sysop\r\n"
-      "0,ELDER,Sysop,0,FEIJOA,Sysop\r\n"
-      "0,GRAPE\r\n";
+  disk.Put("SPELSTAK.dat",
+           " 9 \r\n"
+           "0,APPLE,Sysop\r\n"
+           "U,BERRY,Sysop\r\n"
+           " 1,CHERRY,Jane Doe\r\n"
+           "0,,Sysop\r\n"
+           "0,.....,Sysop\r\n"
+           "0,12345,Sysop\r\n"
+           "x,apple,Sysop\r\n"
+           "0,APPLE,Sysop\r\n"
+           "0,DAMSON\r\n"
+           "Sysop\r\n"
+           "0,ELDER,Sysop,0,FEIJOA,Sysop\r\n"
+           "0,GRAPE\r\n");
   Result r = Run({"check"});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out,
@@ -306,15 +294,14 @@ TEST_F(WordsTool, CheckTellsACleanFileFromOneTheDoorCannotReadOrDeal) {
                 "SPELSTAK.dat:1: 0 has no letter A-Z: no guess can reveal it\n"
                 "SPELSTAK.dat: 1 record, 5 problems\n"},
        }) {
-    File("SPELSTAK.dat") = c.file;
+    disk.Put("SPELSTAK.dat", c.file);
     Result r = Run({"check"});
     EXPECT_EQ(r.status, c.status) << c.file;
     EXPECT_EQ(r.out, c.out);
   }
-  File("SPELSTAK.dat") = std::string(
-      "\x7f"
-      "ELF\0\0\1",
-      7);
+  disk.Put("SPELSTAK.dat", std::string("\x7f"
+                                       "ELF\0\0\1",
+                                       7));
   Result binary = Run({"check"});
   EXPECT_EQ(binary.status, 2);
   EXPECT_EQ(binary.err, "spelstak-words: SPELSTAK.dat: line 1 holds a NUL byte: not a text file\n");
@@ -324,7 +311,7 @@ TEST_F(WordsTool, CheckTellsACleanFileFromOneTheDoorCannotReadOrDeal) {
 }
 
 TEST_F(WordsTool, ListAndStatsShowTheRecordsTheDoorReads) {
-  File("SPELSTAK.dat") = " 4 \r\n0,APPLE,Sysop\r\nU,BLACKBERRY,Sysop\r\n 1,FIG,Jane Doe\r\n\r\n-1,CHERRY,Sysop\r\n";
+  disk.Put("SPELSTAK.dat", " 4 \r\n0,APPLE,Sysop\r\nU,BLACKBERRY,Sysop\r\n 1,FIG,Jane Doe\r\n\r\n-1,CHERRY,Sysop\r\n");
   Result list = Run({"list"});
   EXPECT_EQ(list.status, 0);
   EXPECT_EQ(list.out,
@@ -350,16 +337,16 @@ TEST_F(WordsTool, ListAndStatsShowTheRecordsTheDoorReads) {
             "      5 letters        1\n"
             "      6 letters        1\n"
             "     10 letters        1\n");
-  File("SPELSTAK.dat") = " 1 \r\n0,APPLE,Sysop\r\n";
+  disk.Put("SPELSTAK.dat", " 1 \r\n0,APPLE,Sysop\r\n");
   EXPECT_EQ(Run({"stats"}).out.substr(0, 21), "SPELSTAK.dat: 1 word\n");
-  File("SPELSTAK.dat") = " 7 \r\n0,APPLE,Sysop\r\n";
+  disk.Put("SPELSTAK.dat", " 7 \r\n0,APPLE,Sysop\r\n");
   Result damaged = Run({"list"});
   EXPECT_EQ(damaged.status, 2);
   EXPECT_EQ(damaged.err, "spelstak-words: SPELSTAK.dat: the count says 7 but the file holds 1 record\n");
 }
 
 TEST_F(WordsTool, CommandLineMistakesAreOneLineAndStatusTwo) {
-  File("SPELSTAK.dat") = kDemo;
+  disk.Put("SPELSTAK.dat", kDemo);
   struct Case {
     std::vector<std::string> args;
     std::string problem;
