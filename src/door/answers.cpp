@@ -124,6 +124,9 @@ void ReadAnswer(DoorCall& call, std::string_view prompt) {
     if (key.empty()) key = ReadCallerByte(call);
 
     if (key.empty()) {
+      // The read may have found the line gone (a caller who half-closed a
+      // socket): the wait would not wake for it before the next deadline.
+      Check(call.hooks.checkCarrier);
       WaitForKey(call);
       continue;
     }
