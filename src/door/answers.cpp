@@ -124,9 +124,7 @@ void ReadAnswer(DoorCall& call, std::string_view prompt) {
     if (key.empty()) key = ReadCallerByte(call);
 
     if (key.empty()) {
-      // The read may have found the line gone (a caller who half-closed a
-      // socket): the wait would not wake for it before the next deadline.
-      Check(call.hooks.checkCarrier);
+      Check(call.hooks.checkCarrier);  // the read may have found the line gone: no wait wakes for it
       WaitForKey(call);
       continue;
     }

@@ -16,7 +16,7 @@ namespace spelstak::drop {
 namespace {
 
 // A board's drop file is a few hundred bytes; anything past this is no drop file.
-constexpr size_t kLargestBoardDrop = 64 * 1024;
+constexpr size_t kLargestBoardDrop = size_t{64} * 1024;
 
 const char kUsage[] =
     "Usage: spelstak-drop FORMAT SOURCE OUT [--alias]\n"

@@ -21,7 +21,7 @@ namespace {
 // No one-word-a-line list holds a line this long: the file is something else.
 constexpr size_t kLongestListLine = 1024;
 // The largest word list read (a dictionary of every English word is a few MB).
-constexpr size_t kLargestWordList = 64 * 1024 * 1024;
+constexpr size_t kLargestWordList = size_t{64} * 1024 * 1024;
 
 struct BuildTally {
   long lines = 0;
