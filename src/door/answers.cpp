@@ -127,6 +127,7 @@ std::string ReadAnswer(DoorCall& call, std::string_view prompt) {
     if (key.empty()) key = ReadCallerByte(call);
 
     if (key.empty()) {
+      Check(call.hooks.checkCarrier);  // the read may have found the line gone: no wait wakes for it
       WaitForAnswerKey(call);
       continue;
     }

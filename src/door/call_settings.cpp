@@ -6,6 +6,7 @@
 #include "door/data_files.h"
 #include "door/door_error.h"
 #include "door/output.h"
+#include "text/caller_name.h"
 #include "text/numeric_value.h"
 #include "text/text_lines.h"
 #include "text/text_util.h"
@@ -122,7 +123,7 @@ void ReadDropFile(DoorCall& call) {
     if (row > kLastRow) break;
     t.drop[row++] = Trim(line);
   }
-  t.userName() = Trim(WithoutControlBytes(t.userName()));
+  t.userName() = CutCallerName(Trim(WithoutControlBytes(t.userName())));
   CheckBbsType(call);
 }
 

@@ -25,7 +25,7 @@ void WordList::Clear() {
 void WordList::StartFromFile(std::string fileText) {
   Clear();
   // Offsets are 31 bits; a file beyond that could not be held anyway.
-  if (fileText.size() >= kInExtra) throw std::bad_alloc();
+  if (fileText.size() > kLargestWordsFile) throw std::bad_alloc();
   file_ = std::move(fileText);
   taken.assign(1, false);
 }

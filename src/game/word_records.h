@@ -14,6 +14,10 @@
 
 namespace spelstak {
 
+// The largest words file the door reads: its records are held as 31-bit
+// offsets into the file's bytes.
+inline constexpr size_t kLargestWordsFile = 0x7fffffff;
+
 // One record of the words file as three texts.
 struct WordRecord {
   std::string score;

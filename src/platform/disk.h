@@ -48,6 +48,9 @@ class Disk {
   virtual Status TryLock(const std::string& path, std::unique_ptr<FileLock>* lock) = 0;
 
   virtual bool Exists(const std::string& path) = 0;
+  // What is at `path` (platform/file_system.h); this form, for a disk of
+  // regular files only, asks Exists.
+  virtual FileKind KindOf(const std::string& path) { return Exists(path) ? FileKind::kRegular : FileKind::kNothing; }
   // False only when the file is there and may not be written.
   virtual bool MayWrite(const std::string& path) = 0;
   // Gives the file behind `handle` the permissions of `path`, when it exists.

@@ -22,6 +22,7 @@ class DiskFileSystem : public FileSystem {
   Status Lock(const std::string& path, std::unique_ptr<FileLock>* lock,
               const std::function<bool()>& keepWaiting) override;
   std::string RealPath(const std::string& path) override { return disk_.RealPath(path); }
+  FileKind KindOf(const std::string& path) override { return disk_.KindOf(path); }
   std::string ResolveName(const std::string& asWritten) override;
   Status CanReplace(const std::string& path) override;
   std::string UserName() override { return disk_.UserName(); }

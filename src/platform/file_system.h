@@ -21,6 +21,11 @@ namespace spelstak {
 // when every piece has been given.
 using ContentPieces = std::function<bool(std::string_view* piece)>;
 
+// What is at a path: nothing at all (not even a symbolic link), a regular
+// file or a directory (either reached through symbolic links or not), or
+// anything else: a device, a FIFO, a socket, a link that leads nowhere.
+enum class FileKind { kNothing, kRegular, kDirectory, kOther };
+
 // An exclusive advisory lock; released when the object is destroyed.
 class FileLock {
  public:
@@ -87,6 +92,16 @@ class FileSystem {
   // given when it does not exist.
   virtual std::string RealPath(const std::string& path) = 0;
 
+  // What is at `path`; never opens it, so a FIFO or a device is not woken.
+  // A path that cannot be looked at (a directory on it may not be searched)
+  // counts as nothing: opening it then gives the real reason. This form, for
+  // fakes and wrappers that hold regular files only, tries a read of none of
+  // its bytes: missing is nothing, anything else a regular file.
+  virtual FileKind KindOf(const std::string& path) {
+    std::string none;
+    return ReadPart(path, 0, 0, &none).NotFound() ? FileKind::kNothing : FileKind::kRegular;
+  }
+
   // The name under which a file the door knows by an upper-cased name is
   // opened: `asWritten` itself when it exists; otherwise the path whose every
   // component matches `asWritten` ignoring letter case; a file still to be
@@ -128,6 +143,7 @@ class FileSystemWrapper : public FileSystem {
   std::string ResolveName(const std::string& n) override { return target_.ResolveName(n); }
   Status CanReplace(const std::string& p) override { return target_.CanReplace(p); }
   std::string UserName() override { return target_.UserName(); }
+  FileKind KindOf(const std::string& p) override { return target_.KindOf(p); }
 
  protected:
   FileSystem& target_;

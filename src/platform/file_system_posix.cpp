@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -31,6 +32,20 @@ class PosixLock : public FileLock {
  private:
   int fd_;
 };
+
+// How much more room a part read takes at a time once the file proves
+// longer than it said.
+constexpr size_t kReadStep = 65536;
+
+// The room a part read of up to `size` bytes from `offset` needs: what a
+// regular file holds from there, and one byte to see its end.
+size_t RoomToRead(int fd, uint64_t offset, size_t size) {
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return std::min(size, kReadStep);
+  const auto length = static_cast<uint64_t>(st.st_size);
+  const uint64_t left = length > offset ? length - offset : 0;
+  return left < size ? static_cast<size_t>(left) + 1 : size;
+}
 
 class PosixDisk : public Disk {
  public:
@@ -62,10 +77,13 @@ class PosixDisk : public Disk {
   Status ReadPart(const std::string& path, uint64_t offset, size_t size, std::string* contents) override {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return Status::Error(errno, "open", path);
-    std::string data(size, '\0');
+    // Room for what the file holds from `offset` on (one byte more, to see
+    // its end), not for all of `size`: a tool's bound may be far beyond it.
+    std::string data(RoomToRead(fd, offset, size), '\0');
     size_t done = 0;
     while (done < size) {
-      ssize_t n = ::pread(fd, data.data() + done, size - done, static_cast<off_t>(offset + done));
+      if (done == data.size()) data.resize(std::min(size, done + kReadStep));
+      ssize_t n = ::pread(fd, data.data() + done, data.size() - done, static_cast<off_t>(offset + done));
       if (n < 0) {
         if (errno == EINTR) continue;
         int err = errno;
@@ -165,6 +183,14 @@ class PosixDisk : public Disk {
   bool Exists(const std::string& path) override {
     struct stat st;
     return ::stat(path.c_str(), &st) == 0;
+  }
+
+  FileKind KindOf(const std::string& path) override {
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0) return FileKind::kNothing;
+    if (S_ISLNK(st.st_mode) && ::stat(path.c_str(), &st) != 0) return FileKind::kOther;  // leads nowhere
+    if (S_ISREG(st.st_mode)) return FileKind::kRegular;
+    return S_ISDIR(st.st_mode) ? FileKind::kDirectory : FileKind::kOther;
   }
 
   bool MayWrite(const std::string& path) override { return ::access(path.c_str(), W_OK) == 0 || errno != EACCES; }

@@ -22,7 +22,9 @@ class SerialPort {
 
   // Opens `device` ("stdio" means fds 0 and 1) at `baud`: raw, 8 data bits,
   // no parity, 1 stop bit, without becoming the controlling terminal, HUPCL
-  // off. The previous settings are restored by Close().
+  // off. The previous settings are restored by Close(). A device that is not
+  // a terminal, a socket or a FIFO is refused ("not a terminal, socket or
+  // FIFO"); stdio is taken as it is (pipes too).
   virtual Status Open(const std::string& device, long baud) = 0;
 
   // Writes every byte (a device error gives a failed Status; a gone far side

@@ -55,6 +55,15 @@ bool IsPseudoTerminal(int fd) {
   return m >= 136 && m <= 143;
 }
 
+// A caller can be on a terminal, a socket or a FIFO. Anything else (/dev/null,
+// /dev/zero, a regular file, whose bytes would become the caller's typing)
+// would leave the door waiting for a caller who is not there.
+bool CanBeALine(int fd) {
+  struct stat st;
+  if (::fstat(fd, &st) != 0) return false;
+  return ::isatty(fd) || S_ISSOCK(st.st_mode) || S_ISFIFO(st.st_mode);
+}
+
 class PosixSerialPort : public SerialPort {
  public:
   explicit PosixSerialPort(double stallSeconds) : stallMs_(static_cast<int>(stallSeconds * 1000)) {}
@@ -79,6 +88,10 @@ class PosixSerialPort : public SerialPort {
     }
     int fd = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return Status::Error(errno, "open", device);
+    if (!CanBeALine(fd)) {
+      ::close(fd);
+      return Status::Refused(ENOTTY, "open", device, "not a terminal, socket or FIFO");
+    }
     inFd_ = outFd_ = fd;
     ownsFd_ = true;
     if (::isatty(fd)) {

@@ -8,7 +8,7 @@ std::string Status::ToString() const {
   if (ok()) return "ok";
   std::string s = "cannot " + op;
   if (!path.empty()) s += " " + path;
-  return s + ": " + std::strerror(err);
+  return s + ": " + (why.empty() ? std::string(std::strerror(err)) : why);
 }
 
 }  // namespace spelstak

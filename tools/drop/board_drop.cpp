@@ -1,5 +1,6 @@
 #include "drop/board_drop.h"
 
+#include "text/caller_name.h"
 #include "text/text_util.h"
 
 namespace spelstak::drop {
@@ -23,7 +24,7 @@ long ComPort(const DropSource& source, int n) {
   if (!digits.empty() && digits.back() == ':') digits.pop_back();
   long port = 0;
   if (digits.empty() || digits[0] == '-' || digits[0] == '+' || !WholeNumber(digits, &port))
-    throw DropProblem{n, "the COM port \"" + line + "\" is not COM followed by its number"};
+    throw DropProblem{n, "the COM port " + Quoted(line) + " is not COM followed by its number"};
   return InRange(port, n);
 }
 
@@ -33,16 +34,16 @@ long Speed(const DropSource& source, int n) {
 }
 
 // The leading number of DORINFO's "2400 BAUD,N,8,1" (or "2400BAUD,N,8,1");
-// -1 when the line is empty.
+// 0 when the line is empty.
 long DorInfoSpeed(const DropSource& source, int n) {
   const std::string& line = source.Text(n, "the speed");
-  if (line.empty()) return -1;
+  if (line.empty()) return 0;
   size_t end = line[0] == '-' || line[0] == '+' ? 1 : 0;
   while (end < line.size() && line[end] >= '0' && line[end] <= '9') ++end;
   std::string number = line.substr(0, end);
   long speed = 0;
-  if (!WholeNumber(number, &speed)) throw DropProblem{n, "the speed \"" + line + "\" does not begin with a number"};
-  if (speed < 0) throw DropProblem{n, "the speed \"" + line + "\" is negative"};
+  if (!WholeNumber(number, &speed)) throw DropProblem{n, "the speed " + Quoted(line) + " does not begin with a number"};
+  if (speed < 0) throw DropProblem{n, "the speed " + Quoted(line) + " is negative"};
   return speed;
 }
 
@@ -96,7 +97,9 @@ CallerDrop DorInfo(const DropSource& source) {
   CallerDrop drop;
   drop.port = ComPort(source, 4);
   drop.speed = DorInfoSpeed(source, 5);
-  drop.atConsole = drop.port == 0 || drop.speed == 0;
+  // COM0 alone marks the console: a remote caller's speed 0 (a telnet
+  // caller's) is written as any other format's unknown speed.
+  drop.atConsole = drop.port == 0;
   std::string first = source.Text(7, "the caller's first name");
   std::string last = source.Text(8, "the caller's last name");
   drop.name = last.empty() ? first : first.empty() ? last : first + " " + last;
@@ -132,13 +135,16 @@ std::optional<DropFormat> DropFormatNamed(const std::string& name) {
 }
 
 CallerDrop ReadBoardDrop(DropFormat format, const DropSource& source, bool alias) {
+  CallerDrop drop;
   switch (format) {
-    case DropFormat::kDoorSys: return DoorSys(source, alias);
-    case DropFormat::kDoor32: return Door32(source, alias);
-    case DropFormat::kDorInfo: return DorInfo(source);
-    case DropFormat::kChain: break;
+    case DropFormat::kDoorSys: drop = DoorSys(source, alias); break;
+    case DropFormat::kDoor32: drop = Door32(source, alias); break;
+    case DropFormat::kDorInfo: drop = DorInfo(source); break;
+    case DropFormat::kChain: drop = Chain(source, alias); break;
   }
-  return Chain(source, alias);
+  // The name reaches every other caller's standings and the bulletins.
+  drop.name = CutCallerName(drop.name);
+  return drop;
 }
 
 }  // namespace spelstak::drop

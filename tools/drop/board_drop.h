@@ -8,14 +8,16 @@
 //            6 real name, 7 handle, 8 security level, 9 minutes left,
 //            10 emulation (1 and above are ANSI).
 //   dorinfo  DORINFOn.DEF: 4 "COMn" ("COM0" the console), 5 "2400 BAUD,N,8,1"
-//            (speed 0 the console), 7 and 8 first and last name, 10 graphics
-//            (0 none, 1 or 2 ANSI), 11 security level, 12 minutes left.
+//            (speed 0 a remote caller's unknown speed), 7 and 8 first and
+//            last name, 10 graphics (0 none, 1 or 2 ANSI), 11 security
+//            level, 12 minutes left.
 //   chain    CHAIN.TXT: 2 handle, 3 real name, 11 security level, 14 ANSI (1),
 //            16 seconds left (whole minutes, floored), 21 "KB" for the
 //            console or the speed, 22 COM port.
 // With `alias` the handle is taken in place of the real name, unless the file
-// has none (or an empty one). Lines are read from the first up, so a file
-// too short is reported at the first line it lacks.
+// has none (or an empty one); either is cut to the door's longest name
+// (text/caller_name.h). Lines are read from the first up, so a file too
+// short is reported at the first line it lacks.
 #pragma once
 
 #include <optional>

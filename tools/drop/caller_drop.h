@@ -9,7 +9,7 @@
 namespace spelstak::drop {
 
 struct CallerDrop {
-  std::string name;        // as the board wrote it, trimmed
+  std::string name;        // as the board wrote it, trimmed, cut to the door's longest name
   bool atConsole = false;  // a call at the board's own console: no port opened
   long speed = 0;          // bits per second of a remote call; 0 when none is given
   long port = 0;           // COM port of a remote call; 0 when none is given

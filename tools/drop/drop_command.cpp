@@ -1,16 +1,22 @@
 #include "drop/drop_command.h"
 
+#include <exception>
+#include <new>
 #include <optional>
 
 #include "drop/board_drop.h"
 #include "drop/caller_drop.h"
 #include "drop/drop_source.h"
 #include "platform/status.h"
+#include "platform/tool_input.h"
 #include "text/identity.h"
 
 namespace spelstak::drop {
 
 namespace {
+
+// A board's drop file is a few hundred bytes; anything past this is no drop file.
+constexpr size_t kLargestBoardDrop = size_t{64} * 1024;
 
 const char kUsage[] =
     "Usage: spelstak-drop FORMAT SOURCE OUT [--alias]\n"
@@ -55,9 +61,20 @@ int Fail(std::ostream& err, const std::string& message) {
   return kDropExitFailure;
 }
 
-}  // namespace
+// OUT as it may be replaced: missing, or a regular file (a link to one is
+// rewritten where it points). A device, FIFO or dangling link is refused,
+// never replaced by a file of its own.
+Status CheckOut(FileSystem& fs, const std::string& out) {
+  switch (fs.KindOf(out)) {
+    case FileKind::kNothing:
+    case FileKind::kRegular: return Status::Ok();
+    case FileKind::kDirectory: return Status::Error(EISDIR, "write", out);
+    case FileKind::kOther: break;
+  }
+  return Status::Refused(EINVAL, "write", out, "not a regular file");
+}
 
-int RunDropCommand(const std::vector<std::string>& args, FileSystem& fs, std::ostream& out, std::ostream& err) {
+int Run(const std::vector<std::string>& args, FileSystem& fs, std::ostream& out, std::ostream& err) {
   if (args.size() == 1 && args[0] == "--help") {
     out << kUsage;
     return kDropExitOk;
@@ -72,11 +89,12 @@ int RunDropCommand(const std::vector<std::string>& args, FileSystem& fs, std::os
     return kDropExitFailure;
   }
   std::optional<DropFormat> format = DropFormatNamed(parsed->format);
-  if (!format) return Fail(err, "unknown format \"" + parsed->format + "\" (doorsys, door32, dorinfo or chain)");
+  if (!format) return Fail(err, "unknown format " + Quoted(parsed->format) + " (doorsys, door32, dorinfo or chain)");
 
   std::string text;
-  Status read = fs.ReadWhole(parsed->source, &text);
+  Status read = ReadToolInput(fs, parsed->source, kLargestBoardDrop, &text);
   if (!read.ok()) return Fail(err, read.ToString());
+  if (Status s = CheckOut(fs, parsed->out); !s.ok()) return Fail(err, s.ToString());
   CallerDrop drop;
   try {
     drop = ReadBoardDrop(*format, DropSource(text), parsed->alias);
@@ -87,6 +105,18 @@ int RunDropCommand(const std::vector<std::string>& args, FileSystem& fs, std::os
   // Named as OUT, not as the temporary file the rewrite went through.
   if (!written.ok()) return Fail(err, Status::Error(written.err, "write", parsed->out).ToString());
   return kDropExitOk;
+}
+
+}  // namespace
+
+int RunDropCommand(const std::vector<std::string>& args, FileSystem& fs, std::ostream& out, std::ostream& err) {
+  try {
+    return Run(args, fs, out, err);
+  } catch (const std::bad_alloc&) {
+    return Fail(err, "out of memory");
+  } catch (const std::exception& e) {
+    return Fail(err, e.what());
+  }
 }
 
 }  // namespace spelstak::drop

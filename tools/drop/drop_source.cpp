@@ -8,6 +8,8 @@ namespace spelstak::drop {
 namespace {
 
 constexpr size_t kMostDigits = 9;
+constexpr size_t kMostQuotedBytes = 40;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool HoldsControlByte(const std::string& line) {
   for (unsigned char ch : line) {
@@ -16,9 +18,12 @@ bool HoldsControlByte(const std::string& line) {
   return false;
 }
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
-
 }  // namespace
+
+std::string Quoted(std::string_view text) {
+  if (text.size() <= kMostQuotedBytes) return "\"" + std::string(text) + "\"";
+  return "\"" + std::string(text.substr(0, kMostQuotedBytes)) + "...\"";
+}
 
 bool WholeNumber(std::string_view text, long* value) {
   bool negative = false;
@@ -36,7 +41,20 @@ bool WholeNumber(std::string_view text, long* value) {
   return true;
 }
 
+bool FlooredNumber(std::string_view text, long* value) {
+  const size_t point = text.find('.');
+  if (point == std::string_view::npos) return WholeNumber(text, value);
+  std::string_view fraction = text.substr(point + 1);
+  if (fraction.empty() || fraction.find_first_not_of("0123456789") != std::string_view::npos) return false;
+  std::string_view whole = text.substr(0, point);
+  if (!WholeNumber(whole, value)) return false;
+  // Floored: below zero, any fraction at all takes the value one further down.
+  if (whole[0] == '-' && fraction.find_first_not_of('0') != std::string_view::npos) --*value;
+  return true;
+}
+
 DropSource::DropSource(std::string_view text) {
+  if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
   for (std::string& line : TextLines(text)) {
     if (firstNul_ == 0 && line.find('\0') != std::string::npos) firstNul_ = LineCount() + 1;
     lines_.push_back(Trim(line));
@@ -60,7 +78,7 @@ long DropSource::Number(int n, const std::string& what) const {
   const std::string& line = Text(n, what);
   long value = 0;
   if (line.empty()) throw DropProblem{n, what + " holds no number"};
-  if (!WholeNumber(line, &value)) throw DropProblem{n, what + " " + Quoted(line) + " is not a number"};
+  if (!FlooredNumber(line, &value)) throw DropProblem{n, what + " " + Quoted(line) + " is not a number"};
   return value;
 }
 

@@ -1,7 +1,8 @@
 // The lines of a board's drop file as the bridge reads them: line ends as
 // the door's own text files have them (CR LF, LF or CR; a Ctrl-Z ends the
-// text), each line trimmed, asked for by its number from 1. A line that is
-// not there or will not do throws a DropProblem naming it.
+// text), a UTF-8 byte-order mark at the start passed over, each line
+// trimmed, asked for by its number from 1. A line that is not there or will
+// not do throws a DropProblem naming it.
 #pragma once
 
 #include <string>
@@ -27,8 +28,10 @@ class DropSource {
   // holding a control byte (a binary file), is a problem.
   const std::string& Text(int n, const std::string& what) const;
 
-  // Line n as a whole number (digits, an optional sign): a problem when it
-  // holds anything else, nothing, or more digits than any drop file writes.
+  // Line n as a number (digits with an optional sign and decimal part, the
+  // decimal part floored, as WWIV writes its seconds left "2700.00"): a
+  // problem when it holds anything else, nothing, or more digits before the
+  // point than any drop file writes.
   long Number(int n, const std::string& what) const;
   // The same, 0 or more.
   long Count(int n, const std::string& what) const;
@@ -41,5 +44,14 @@ class DropSource {
 // The whole number `text` holds (digits, an optional sign, nothing else);
 // false when it holds anything else, nothing, or more than nine digits.
 bool WholeNumber(std::string_view text, long* value);
+
+// The same with a decimal part allowed after the digits ("2700.00", "-4.5"),
+// the value floored; an exponent, a hexadecimal form or a point without
+// digits on both sides is no number.
+bool FlooredNumber(std::string_view text, long* value);
+
+// `text` in double quotes for a message, cut to its first 40 bytes and
+// "..." when longer, so a line of megabytes never fills the node's log.
+std::string Quoted(std::string_view text);
 
 }  // namespace spelstak::drop

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "game/word_draw.h"
+#include "game/word_records.h"
+#include "platform/tool_input.h"
 #include "text/text_lines.h"
 #include "text/text_util.h"
 #include "words/locked_change.h"
@@ -18,6 +20,8 @@ namespace {
 
 // No one-word-a-line list holds a line this long: the file is something else.
 constexpr size_t kLongestListLine = 1024;
+// The largest word list read (a dictionary of every English word is a few MB).
+constexpr size_t kLargestWordList = size_t{64} * 1024 * 1024;
 
 struct BuildTally {
   long lines = 0;
@@ -35,7 +39,7 @@ bool LettersOnly(const std::string& word) {
 // The lines of a list file, refused when it is no text list of words.
 std::vector<std::string> ListLines(ToolPlatform& p, const std::string& list, bool blankLinesAllowed) {
   std::string text;
-  Status s = p.fs.ReadWhole(list, &text);
+  Status s = ReadToolInput(p.fs, list, kLargestWordList, &text);
   if (!s.ok()) FailOn(s, list);
   std::vector<std::string> lines = TextLines(text);
   for (size_t i = 0; i < lines.size(); ++i) {
@@ -126,7 +130,7 @@ std::string BuildWordsFile(ToolPlatform& p, const WordsOptions& o) {
 
   auto lock = LockBeside(p, o.file, o.lockWaitSeconds);
   std::string old;
-  Status s = p.fs.ReadWhole(o.file, &old);
+  Status s = ReadToolInput(p.fs, o.file, kLargestWordsFile, &old);
   if (s.ok() && !o.force) Refuse(o.file + ": already exists; nothing written (--force replaces it)");
   if (!s.ok() && !s.NotFound()) FailOn(s, o.file);
   WriteWordsFile(p, o.file, list);

@@ -1,7 +1,9 @@
 #include "words/words_file_scan.h"
 
 #include "game/word_list.h"
+#include "game/word_records.h"
 #include "game/words_file_reader.h"
+#include "platform/tool_input.h"
 #include "text/number_text.h"
 #include "text/numeric_value.h"
 #include "text/text_util.h"
@@ -69,7 +71,7 @@ std::string WhyNotWhole(const WordsFileScan& scan) {
 
 std::string ReadWordsText(FileSystem& fs, const std::string& file) {
   std::string text;
-  Status s = fs.ReadWhole(file, &text);
+  Status s = ReadToolInput(fs, file, kLargestWordsFile, &text);
   if (!s.ok()) FailOn(s, file);
   return text;
 }

@@ -43,7 +43,9 @@ std::string WhyTheDoorCannotRead(const WordsFileScan& scan);
 // would: the door reads it and its count is a whole number.
 std::string WhyNotWhole(const WordsFileScan& scan);
 
-// The file's whole text; ToolFailure when it cannot be read.
+// The file's whole text, read only when it is a regular file the door could
+// read (at most kLargestWordsFile bytes); ToolFailure when it is not, or
+// cannot be read.
 std::string ReadWordsText(FileSystem& fs, const std::string& file);
 
 // The list the door loads from `text` (scanned as `scan`); ToolFailure when it is not a text file or

@@ -1,5 +1,7 @@
 #include "words/words_tool.h"
 
+#include <new>
+
 #include "text/identity.h"
 
 #include "words/build_command.h"
@@ -47,6 +49,9 @@ int RunWordsTool(const std::vector<std::string>& args, ToolPlatform& p, std::str
   } catch (const ToolFailure& failure) {
     *err += "spelstak-words: " + failure.message + "\n";
     return failure.status;
+  } catch (const std::bad_alloc&) {
+    *err += "spelstak-words: out of memory\n";
+    return kExitTrouble;
   }
 }
 

@@ -170,7 +170,8 @@ TEST(OpenCall, SpeedsPastAnyLineAreHeldInRange) {
 }
 
 // Control bytes in the caller's name would reach other callers' terminals
-// through the standings and bulletins: they are dropped as the name is read.
+// through the standings and bulletins: they are dropped as the name is read,
+// and a name of any length is cut to the 64 bytes the bridge writes.
 TEST(ReadDropFile, ControlBytesLeaveTheCallersName) {
   const struct {
     std::string line, name;
@@ -181,6 +182,10 @@ TEST(ReadDropFile, ControlBytesLeaveTheCallersName) {
        "[2J]0;titleBob"},
       {"\t\x01 Al \x7f", "Al"},
       {"J\xe9r\xf4me", "J\xe9r\xf4me"},  // CP437 letters stay
+      // Then cut to 64 bytes, the blank a cut leaves at the end dropped.
+      {std::string(10, '\x1b') + std::string(64, 'x'), std::string(64, 'x')},
+      {std::string(63, 'J') + " Doe", std::string(63, 'J')},
+      {std::string(1 << 20, 'y'), std::string(64, 'y')},
   };
   for (const auto& c : cases) {
     Settings s(Config("SPITFIRE"));

@@ -98,8 +98,6 @@ TEST(BoardDrop, EachFormatMapsItsLines) {
        Door("JANE DOE", "9600", "1", "60", false, "10")},
       {"DORINFO1.DEF COM0", DropFormat::kDorInfo, BoardFile(13, kDorInfo, {{4, "COM0"}}), false,
        Door("JANE DOE", "0", "0", "60", true, "10")},
-      {"DORINFO1.DEF speed 0", DropFormat::kDorInfo, BoardFile(13, kDorInfo, {{5, "0 BAUD,N,8,1"}}), false,
-       Door("JANE DOE", "0", "0", "60", true, "10")},
       {"DORINFO1.DEF speed without a blank", DropFormat::kDorInfo, BoardFile(13, kDorInfo, {{5, "19200BAUD,N,8,1"}}),
        false, Door("JANE DOE", "19200", "1", "60", true, "10")},
       {"DORINFO1.DEF one name", DropFormat::kDorInfo, BoardFile(12, kDorInfo, {{8, ""}}), false,
@@ -131,6 +129,8 @@ TEST(BoardDrop, RemoteCallWithoutSpeedOrPort) {
        Door("Jane Doe", "38400", "1", "45", true, "30")},
       {"DORINFO1.DEF empty speed", DropFormat::kDorInfo, BoardFile(13, kDorInfo, {{5, ""}}), false,
        Door("JANE DOE", "38400", "1", "60", true, "10")},
+      {"DORINFO1.DEF COM1 at speed 0", DropFormat::kDorInfo, BoardFile(13, kDorInfo, {{5, "0 BAUD,N,8,1"}}), false,
+       Door("JANE DOE", "38400", "1", "60", true, "10")},
       {"CHAIN.TXT port 0", DropFormat::kChain, BoardFile(31, kChain, {{22, "0"}}), false,
        Door("Jane Doe", "2400", "1", "1437", true, "255")},
       {"CHAIN.TXT speed 0", DropFormat::kChain, BoardFile(31, kChain, {{21, "0"}}), false,
@@ -153,6 +153,53 @@ TEST(BoardDrop, LineEndsBlanksAndAwkwardNames) {
   std::string cut = BoardFile(11, kDoor32);
   cut.insert(cut.find("45\r\n"), "\x1a");
   EXPECT_THROW(Bridge(DropFormat::kDoor32, cut), DropProblem);
+}
+
+// Every number line takes blanks around it, a leading "+" and a decimal
+// part (floored, as WWIV's seconds left "    2700.00"); a UTF-8 byte-order
+// mark before the first line is passed over.
+TEST(BoardDrop, NumberLinesTakeDecimalsBlanksAndPlus) {
+  const MappingCase cases[] = {
+      {"CHAIN.TXT WWIV seconds", DropFormat::kChain, BoardFile(31, kChain, {{16, "    2700.00"}}), false,
+       Door("Jane Doe", "2400", "1", "45", true, "255")},
+      {"CHAIN.TXT 59.99 seconds", DropFormat::kChain, BoardFile(31, kChain, {{16, "59.99"}}), false,
+       Door("Jane Doe", "2400", "1", "0", true, "255")},
+      {"DOOR.SYS blanks", DropFormat::kDoorSys, BoardFile(20, kDoorSys, {{19, "  45  "}}), false,
+       Door("Jane Doe", "2400", "2", "45", true, "110")},
+      {"DOOR.SYS plus", DropFormat::kDoorSys, BoardFile(20, kDoorSys, {{19, "+45"}, {2, "+9600.0"}}), false,
+       Door("Jane Doe", "9600", "2", "45", true, "110")},
+      {"DOOR.SYS security floored", DropFormat::kDoorSys, BoardFile(20, kDoorSys, {{15, "-4.5"}}), false,
+       Door("Jane Doe", "2400", "2", "126", true, "-5")},
+      {"DOOR32.SYS decimals", DropFormat::kDoor32, BoardFile(11, kDoor32, {{1, "2.0"}, {9, "45.9"}, {10, "0.5"}}),
+       false, Door("Jane Doe", "115200", "1", "45", false, "30")},
+      {"DOOR32.SYS byte-order mark", DropFormat::kDoor32, "\xEF\xBB\xBF" + BoardFile(11, kDoor32), false,
+       Door("Jane Doe", "115200", "1", "45", true, "30")},
+  };
+  for (const MappingCase& c : cases) EXPECT_EQ(Bridge(c.format, c.file, c.alias), c.door) << c.what;
+}
+
+// A name of any length from the board is cut to the door's 64 bytes (blanks
+// the cut leaves at its end dropped); one of 64 bytes or fewer is kept whole.
+TEST(BoardDrop, NamesAreCutToTheDoorsLongest) {
+  const std::string name64 = std::string(60, 'J') + " Doe";
+  const std::string huge(1 << 20, 'x');
+  const struct {
+    std::string name;
+    std::string written;
+  } cases[] = {
+      {name64, name64},
+      {name64 + "s", name64},
+      {std::string(63, 'J') + " Doe", std::string(63, 'J')},
+      {huge, huge.substr(0, 64)},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Bridge(DropFormat::kDoorSys, BoardFile(20, kDoorSys, {{10, c.name}})),
+              Door(c.written, "2400", "2", "126", true, "110"))
+        << c.name.size();
+    EXPECT_EQ(Bridge(DropFormat::kDoorSys, BoardFile(36, kDoorSys, {{36, c.name}}), /*alias=*/true),
+              Door(c.written, "2400", "2", "126", true, "110"))
+        << c.name.size();
+  }
 }
 
 struct ProblemCase {
@@ -208,6 +255,27 @@ TEST(BoardDrop, BadFilesNameTheLineAndTheProblem) {
        "the caller's name is empty", true},
       {"DORINFO no name", DropFormat::kDorInfo, BoardFile(13, kDorInfo, {{7, ""}, {8, ""}}), 7,
        "the caller's name is empty"},
+      {"exponent", DropFormat::kDoorSys, BoardFile(20, kDoorSys, {{19, "4.5e3"}}), 19,
+       "the minutes left \"4.5e3\" is not a number"},
+      {"huge exponent", DropFormat::kChain, BoardFile(31, kChain, {{16, "1e400"}}), 16,
+       "the seconds left \"1e400\" is not a number"},
+      {"hexadecimal", DropFormat::kDoor32, BoardFile(11, kDoor32, {{9, "0x10"}}), 9,
+       "the minutes left \"0x10\" is not a number"},
+      {"two signs", DropFormat::kDoorSys, BoardFile(20, kDoorSys, {{19, "--5"}}), 19,
+       "the minutes left \"--5\" is not a number"},
+      {"negative decimal", DropFormat::kChain, BoardFile(31, kChain, {{16, "-0.5"}}), 16,
+       "the seconds left \"-0.5\" is negative"},
+      {"point without a fraction", DropFormat::kDoorSys, BoardFile(20, kDoorSys, {{19, "45."}}), 19,
+       "the minutes left \"45.\" is not a number"},
+      {"point without a whole part", DropFormat::kDoorSys, BoardFile(20, kDoorSys, {{19, ".5"}}), 19,
+       "the minutes left \".5\" is not a number"},
+      {"blank seconds", DropFormat::kChain, BoardFile(31, kChain, {{16, "   "}}), 16,
+       "the seconds left holds no number"},
+      {"a line of megabytes quoted in part", DropFormat::kDoor32,
+       BoardFile(11, kDoor32, {{9, std::string(1 << 20, '7') + "x"}}), 9,
+       "the minutes left \"" + std::string(40, '7') + "...\" is not a number"},
+      {"a port line of megabytes", DropFormat::kDoorSys, BoardFile(20, kDoorSys, {{1, std::string(50000, 'C')}}), 1,
+       "the COM port \"" + std::string(40, 'C') + "...\" is not COM followed by its number"},
   };
   for (const ProblemCase& c : cases) {
     try {

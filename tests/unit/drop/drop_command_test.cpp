@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <new>
 #include <sstream>
 
 #include "platform/file_system.h"
@@ -72,6 +75,8 @@ TEST(DropCommand, FailuresLeaveOutAsItWas) {
       {{"--help", "door32"}, ""},
       {{"wildcat", "door32.sys", "OUT"},
        "spelstak-drop: unknown format \"wildcat\" (doorsys, door32, dorinfo or chain)\n"},
+      {{std::string(100000, 'w'), "door32.sys", "OUT"},
+       "spelstak-drop: unknown format \"" + std::string(40, 'w') + "...\" (doorsys, door32, dorinfo or chain)\n"},
       {{"door32", "DOOR32.SYS", "OUT"}, "spelstak-drop: cannot open DOOR32.SYS: No such file or directory\n"},
       {{"door32", "short.sys", "OUT"},
        "spelstak-drop: short.sys line 9: the minutes left is missing (the file ends after line 8)\n"},
@@ -132,6 +137,98 @@ TEST(DropCommand, RealDirectory) {
   EXPECT_EQ(intoNowhere.status, 2);
   EXPECT_EQ(intoNowhere.err,
             "spelstak-drop: cannot write " + dir.path() + "/none/SFDOORS.DAT: No such file or directory\n");
+}
+
+// SOURCE must be a regular file of at most 64 KB: a device, a FIFO with no
+// writer (never opened, so nothing blocks) or a longer file is refused with
+// one line, OUT as it was; a file of exactly 64 KB is read.
+TEST(DropCommand, SourceMustBeASmallRegularFile) {
+  TempDir dir;
+  auto fs = NewPosixFileSystem();
+  std::string padded = kDoor32 + std::string(64 * 1024 - kDoor32.size() - 2, ' ') + "\r\n";
+  ASSERT_TRUE(fs->ReplaceAtomically(dir / "padded.sys", padded).ok());
+  ASSERT_TRUE(fs->ReplaceAtomically(dir / "long.sys", padded + "0").ok());
+  ASSERT_EQ(::mkfifo((dir / "fifo.sys").c_str(), 0600), 0);
+  std::filesystem::create_symlink(dir / "padded.sys", dir / "link.sys");
+  ASSERT_TRUE(fs->ReplaceAtomically(dir / "OUT", kOldDrop).ok());
+  const struct {
+    std::string source;
+    std::string err;  // empty: written
+  } cases[] = {
+      {dir / "padded.sys", ""},
+      {dir / "link.sys", ""},
+      {"/dev/zero", "spelstak-drop: cannot read /dev/zero: not a regular file\n"},
+      {dir / "fifo.sys", "spelstak-drop: cannot read " + dir / "fifo.sys" + ": not a regular file\n"},
+      {dir / "long.sys", "spelstak-drop: cannot read " + dir / "long.sys" + ": larger than 64 KB\n"},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(fs->ReplaceAtomically(dir / "OUT", kOldDrop).ok());
+    Outcome run = RunOn(*fs, {"door32", c.source, dir / "OUT"});
+    std::string out;
+    ASSERT_TRUE(fs->ReadWhole(dir / "OUT", &out).ok());
+    EXPECT_EQ(run.err, c.err) << c.source;
+    EXPECT_EQ(run.status, c.err.empty() ? 0 : 2) << c.source;
+    EXPECT_EQ(out, c.err.empty() ? kDoorDrop : kOldDrop) << c.source;
+  }
+}
+
+// OUT is replaced only when it is missing or a regular file; a link to one
+// is rewritten where it points and stays a link. A FIFO, a dangling link or
+// a directory is refused with one line and left as it was.
+TEST(DropCommand, OutMustBeARegularFileOrMissing) {
+  namespace fsys = std::filesystem;
+  TempDir dir;
+  auto fs = NewPosixFileSystem();
+  ASSERT_TRUE(fs->ReplaceAtomically(dir / "door32.sys", kDoor32).ok());
+  ASSERT_TRUE(fs->ReplaceAtomically(dir / "target.dat", kOldDrop).ok());
+  fsys::create_symlink(dir / "target.dat", dir / "link.dat");
+  fsys::create_symlink(dir / "nowhere.dat", dir / "dangling.dat");
+  ASSERT_EQ(::mkfifo((dir / "fifo.dat").c_str(), 0600), 0);
+  fsys::create_directory(dir / "sub");
+
+  EXPECT_EQ(RunOn(*fs, {"door32", dir / "door32.sys", dir / "link.dat"}).status, 0);
+  EXPECT_TRUE(fsys::is_symlink(dir / "link.dat"));
+  std::string target;
+  ASSERT_TRUE(fs->ReadWhole(dir / "target.dat", &target).ok());
+  EXPECT_EQ(target, kDoorDrop);
+  EXPECT_EQ(RunOn(*fs, {"door32", dir / "door32.sys", dir / "new.dat"}).status, 0);
+
+  const struct {
+    std::string out;
+    std::string why;
+  } refused[] = {
+      {dir / "fifo.dat", "not a regular file"},
+      {dir / "dangling.dat", "not a regular file"},
+      {dir / "sub", "Is a directory"},
+  };
+  for (const auto& c : refused) {
+    Outcome run = RunOn(*fs, {"door32", dir / "door32.sys", c.out});
+    EXPECT_EQ(run.status, 2) << c.out;
+    EXPECT_EQ(run.err, "spelstak-drop: cannot write " + c.out + ": " + c.why + "\n");
+  }
+  EXPECT_TRUE(fsys::is_fifo(dir / "fifo.dat"));
+  EXPECT_TRUE(fsys::is_symlink(dir / "dangling.dat"));
+  EXPECT_FALSE(fsys::exists(dir / "nowhere.dat"));
+  EXPECT_EQ(fs->KindOf("/dev/null"), FileKind::kOther);
+}
+
+// A file system whose every read runs out of memory.
+class OutOfMemoryFileSystem : public FileSystemWrapper {
+ public:
+  using FileSystemWrapper::FileSystemWrapper;
+  Status ReadWhole(const std::string&, std::string*) override { throw std::bad_alloc(); }
+};
+
+TEST(DropCommand, AnAllocationFailureIsOneLine) {
+  MemDisk disk;
+  DiskFileSystem memory(disk);
+  disk.Put("door32.sys", kDoor32);
+  disk.Put("OUT", kOldDrop);
+  OutOfMemoryFileSystem fs(memory);
+  Outcome run = RunOn(fs, {"door32", "door32.sys", "OUT"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err, "spelstak-drop: out of memory\n");
+  EXPECT_EQ(disk.File("OUT"), kOldDrop);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -203,6 +204,34 @@ TEST(PosixSerialPort, OpenFailuresAreReported) {
   EXPECT_EQ(s.err, ENOENT);
   EXPECT_EQ(port->PollFd(), -1);
   EXPECT_FALSE(port->Write("x").ok());
+}
+
+// Only a terminal, a socket or a FIFO can carry a caller: a device or file
+// that is none of them is refused at the open, not waited on for a caller
+// who is not there; a FIFO is taken.
+TEST(PosixSerialPort, ADeviceThatIsNoLineIsRefused) {
+  char dir[] = "/tmp/spelstak-line-XXXXXX";
+  ASSERT_NE(::mkdtemp(dir), nullptr);
+  const std::string file = std::string(dir) + "/typing.txt";
+  const std::string fifo = std::string(dir) + "/line.fifo";
+  int fd = ::open(file.c_str(), O_WRONLY | O_CREAT, 0600);
+  ASSERT_EQ(::write(fd, "q\r", 2), 2);
+  ::close(fd);
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& device :
+       {std::string("/dev/null"), std::string("/dev/zero"), std::string("/dev/full"), file}) {
+    auto port = NewPosixSerialPort();
+    Status s = port->Open(device, 2400);
+    EXPECT_EQ(s.ToString(), "cannot open " + device + ": not a terminal, socket or FIFO");
+    EXPECT_EQ(port->PollFd(), -1) << device;
+  }
+  auto port = NewPosixSerialPort();
+  EXPECT_TRUE(port->Open(fifo, 2400).ok());
+  EXPECT_GE(port->PollFd(), 0);
+  port->Close();
+  ::unlink(file.c_str());
+  ::unlink(fifo.c_str());
+  ::rmdir(dir);
 }
 
 // "stdio": a child whose stdin and stdout are the pty echoes each byte twice.

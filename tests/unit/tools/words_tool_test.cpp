@@ -5,9 +5,15 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
+#include <sys/stat.h>
 
+#include <cerrno>
+#include <filesystem>
+#include <new>
+
+#include "platform/file_system.h"
 #include "support/fakes.h"
+#include "unit/platform/temp_dir.h"
 
 namespace spelstak {
 namespace {
@@ -381,6 +387,52 @@ TEST_F(WordsTool, CommandLineMistakesAreOneLineAndStatusTwo) {
   EXPECT_EQ(
       Run({"add", "--", "-dash-"}).err,
       "spelstak-words: SPELSTAK.dat: -DASH- holds a blank, \"-\", \"_\", comma or double quote; nothing changed\n");
+}
+
+// Every input is read with a bound that fits it: a word list of at most
+// 64 MB, a words file of at most what the door reads; a device or a FIFO
+// (nothing opened, so nothing blocks) is refused at once, one line, status 2.
+TEST_F(WordsTool, InputsOfTheWrongKindOrSizeAreOneLineAndStatusTwo) {
+  TempDir dir;
+  auto fs = NewPosixFileSystem();
+  ASSERT_TRUE(fs->ReplaceAtomically(dir / "words.txt", "apple\n").ok());
+  ASSERT_TRUE(fs->ReplaceAtomically(dir / "big.txt", "").ok());
+  std::filesystem::resize_file(dir / "big.txt", 64 * 1024 * 1024 + 1);  // sparse: no disk taken
+  ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+  const struct {
+    std::vector<std::string> args;
+    std::string problem;
+  } cases[] = {
+      {{"build", "/dev/zero"}, "cannot read /dev/zero: not a regular file"},
+      {{"build", dir / "big.txt"}, "cannot read " + dir / "big.txt" + ": larger than 64 MB"},
+      {{"build", dir / "words.txt", "--exclude", dir / "fifo"}, "cannot read " + dir / "fifo" + ": not a regular file"},
+      {{"-f", dir / "fifo", "build", dir / "words.txt"}, "cannot read " + dir / "fifo" + ": not a regular file"},
+      {{"-f", "/dev/zero", "check"}, "cannot read /dev/zero: not a regular file"},
+      {{"-f", dir / "fifo", "add", "PLUM"}, "cannot read " + dir / "fifo" + ": not a regular file"},
+      {{"-f", dir.path(), "list"}, "cannot read " + dir.path() + ": Is a directory"},
+  };
+  for (const auto& c : cases) {
+    Result r = RunOn(*fs, c.args);
+    EXPECT_EQ(r.status, 2) << c.problem;
+    EXPECT_EQ(r.err, "spelstak-words: " + c.problem + "\n");
+  }
+  EXPECT_TRUE(std::filesystem::is_fifo(dir / "fifo"));
+}
+
+// A file system whose every read runs out of memory.
+class OutOfMemoryFileSystem : public FileSystemWrapper {
+ public:
+  using FileSystemWrapper::FileSystemWrapper;
+  Status ReadWhole(const std::string&, std::string*) override { throw std::bad_alloc(); }
+};
+
+TEST_F(WordsTool, AnAllocationFailureIsOneLineAndStatusTwo) {
+  disk.Put("SPELSTAK.dat", kDemo);
+  OutOfMemoryFileSystem fs(files);
+  Result r = RunOn(fs, {"list"});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "spelstak-words: out of memory\n");
+  EXPECT_EQ(File("SPELSTAK.dat"), kDemo);
 }
 
 }  // namespace

@@ -1,0 +1,12 @@
+#include "text/caller_name.h"
+
+#include "text/text_util.h"
+
+namespace spelstak {
+
+std::string CutCallerName(std::string_view name) {
+  if (name.size() <= kLongestCallerName) return std::string(name);
+  return TrimRight(name.substr(0, kLongestCallerName));
+}
+
+}  // namespace spelstak
