@@ -9,6 +9,12 @@
 namespace spelstak {
 
 void ReadDoorConfig(DoorCall& call);
+// The configuration lines of `text` (read from `configFile`), normalised as
+// the door keeps them, into cs.callTable with the bulletin and drop file names
+// as written; an empty sysop's name is DoorError 5 naming `configFile`.
+void ParseDoorConfig(const std::string& text, const std::string& configFile, CallState& cs);
+// The user name of a local call: the sysop's first and last names.
+std::string SysopUserName(CallTable& t);
 void OpenCall(DoorCall& call);
 // Rows 1-35 of the drop file, trimmed; the caller's name without its control
 // bytes (0-31 and 127); then the BBS type check.

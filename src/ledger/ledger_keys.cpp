@@ -4,6 +4,7 @@
 
 #include "text/date_text.h"
 #include "text/field_writer.h"
+#include "text/text_util.h"
 
 namespace spelstak {
 
@@ -12,6 +13,8 @@ std::string LedgerName(std::string_view name) {
   if (NeedsQuotes(name)) std::replace(key.begin(), key.end(), '"', '\'');
   return key;
 }
+
+std::string LedgerNameOfUser(std::string_view userName) { return LedgerName(Trim(WithoutControlBytes(userName))); }
 
 std::string CallerName(LedgerCall& call) { return LedgerName(call.cs.callTable.userName()); }
 
