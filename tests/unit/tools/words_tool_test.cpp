@@ -150,7 +150,8 @@ TEST_F(WordsTool, ListCallersShowsTheCallersWordsNewestFirst) {
             "     7  1     FEIJOA  John Smithers\n"
             "     6  0     ELDER   Jane Doe\n"
             "     3  0     BERRY   Jane Doe\n");
-  EXPECT_EQ(Run({"list", "--callers"}).out.substr(31, 42), "     7  1     FEIJOA  John Smithers\n     5 ");
+  // Without the configuration only Sysop is the sysop.
+  EXPECT_NE(Run({"list", "--callers"}).out.find("\n     5  0     DAMSON  JOHN SMITH\n     3 "), std::string::npos);
   Result noConfig = Run({"list", "--callers", "--config", "none.cfg"});
   EXPECT_EQ(noConfig.status, 2);
   EXPECT_EQ(noConfig.err, "spelstak-words: cannot open none.cfg: No such file or directory\n");
