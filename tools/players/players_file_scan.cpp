@@ -41,7 +41,7 @@ std::string RowsText(size_t n) { return std::to_string(n) + (n == 1 ? " row" : "
 void CountProblems(const PlayersScan& scan, const std::vector<ScannedRow>& rows, std::vector<PlayersProblem>* out) {
   const size_t read = RowsTheDoorReads(scan);
   size_t whole = 0;
-  for (const ScannedRow& r : rows) whole += r.fields == 3 ? 1 : 0;
+  for (const ScannedRow& r : rows) whole += r.fields == 3 ? 1u : 0u;
   const std::string says = Trim(NumberText(scan.count));
   if (read > whole)
     out->push_back(

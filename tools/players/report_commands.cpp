@@ -73,7 +73,7 @@ std::string ShowPlayer(ToolPlatform& p, const PlayersOptions& o) {
   const DayPlays day = ReadDayFile(p, InDataDirectory(o.dir, kDayFileName), false, &dayFileThere);
   size_t plays = 0;
   if (day.date == TodayText(p))
-    for (const std::string& play : day.plays) plays += play == r.name ? 1 : 0;
+    for (const std::string& play : day.plays) plays += play == r.name ? 1u : 0u;
   const std::string position = std::to_string(row) + " of " + std::to_string(table.PlayerCount);
   if (o.tsv)
     return r.name + "\t" + std::to_string(row) + "\t" + r.money + "\t" + r.date + "\t" + std::to_string(plays) + "\n";
