@@ -64,12 +64,16 @@ void CountProblems(const PlayersScan& scan, const std::vector<ScannedRow>& rows,
                     false});
 }
 
+std::map<int, int> FieldsOnEachLine(const PlayersScan& scan) {
+  std::map<int, int> fieldsOnLine;
+  for (const ScannedField& f : scan.fields) ++fieldsOnLine[f.line];
+  return fieldsOnLine;
+}
+
 // Every line after the count's must hold one record: a field more or less
 // shifts every field after it into the wrong place.
 void LayoutProblems(const PlayersScan& scan, std::vector<PlayersProblem>* out) {
-  std::map<int, int> fieldsOnLine;
-  for (const ScannedField& f : scan.fields) ++fieldsOnLine[f.line];
-  for (const auto& [line, n] : fieldsOnLine) {
+  for (const auto& [line, n] : FieldsOnEachLine(scan)) {
     if (line == scan.countLine)
       out->push_back({line, "the count line holds more than the count", true});
     else if (n != 3)
@@ -80,11 +84,16 @@ void LayoutProblems(const PlayersScan& scan, std::vector<PlayersProblem>* out) {
   }
 }
 
+// The rows that stand one to a line as written; past a line that does not
+// hold one record the fields are shifted, and what reads as a row there is
+// no player's (LayoutProblems has said so).
 void RowProblems(const PlayersScan& scan, const std::vector<ScannedRow>& rows, std::vector<PlayersProblem>* out) {
+  std::map<int, int> fieldsOnLine = FieldsOnEachLine(scan);
   std::map<std::string, int> firstLineOf;
   const size_t read = RowsTheDoorReads(scan);
   for (size_t i = 0; i < rows.size() && i < read; ++i) {
     const ScannedRow& r = rows[i];
+    if (r.fields < 3 || r.line != r.lastLine || fieldsOnLine[r.line] != 3) continue;
     if (!DateNamesAMonth(r.record.date))
       out->push_back(
           {r.line,
@@ -139,6 +148,7 @@ std::vector<ScannedRow> ScannedRows(const PlayersScan& scan) {
     row.fields = static_cast<int>(std::min<size_t>(3, scan.fields.size() - at));
     if (row.fields > 1) row.record.money = scan.fields[at + 1].text;
     if (row.fields > 2) row.record.date = scan.fields[at + 2].text;
+    row.lastLine = scan.fields[at + static_cast<size_t>(row.fields) - 1].line;
     rows.push_back(std::move(row));
   }
   return rows;

@@ -29,8 +29,9 @@ struct PlayersScan {
 
 struct ScannedRow {
   PlayerRecord record;
-  int line = 0;    // where its name stands
-  int fields = 3;  // fewer for an incomplete row at the end
+  int line = 0;      // where its name stands
+  int lastLine = 0;  // where its last field stands
+  int fields = 3;    // fewer for an incomplete row at the end
 };
 
 struct PlayersProblem {
