@@ -321,6 +321,16 @@ TEST_F(PlayersTool, CheckReportsEveryProblemWithItsLine) {
             "SPELSTAK.PLY:7: the date \"13-01-2026\" of Jane Doe names no month: the month test passes it over\n"
             "SPELSTAK.PLY:7: Jane Doe stands on line 4 too: the door finds only that row\n"
             "SPELSTAK.PLY: 5 rows, 6 problems\n");
+  // A row that lost its date shifts every row after it: the lines are named,
+  // not each shifted row's "date".
+  File("SPELSTAK.PLY") =
+      " 3 \r\nOld Hand,5000,10-31-2026\r\nAnn Lee,4000,11-30-2026\r\n"
+      "Jane Doe,9000\r\nSysop,2500,12-01-2026\r\nBob,100,12-24-2026\r\n";
+  EXPECT_EQ(Run({"check"}).out,
+            "SPELSTAK.PLY:1: the count says 3 but the file holds 2 rows: the door stops with error 62\n"
+            "SPELSTAK.PLY:6: an incomplete row at the end (2 of its 3 fields): the door stops with error 62\n"
+            "SPELSTAK.PLY:4: 2 fields on the line, not the 3 of a record (name, money, date)\n"
+            "SPELSTAK.PLY: 3 rows, 3 problems\n");
   File("SPELSTAK.PLY") = " 0 \r\nOld Hand,5000,10-31-2026\r\nAnn Lee,4000,11-30-2026\r\n";
   EXPECT_EQ(Run({"check"}).out,
             "SPELSTAK.PLY:1: the count is 0: the next call seeds the file again and loses the best score ever and "
