@@ -29,11 +29,11 @@ void ChangePlayersFile(ToolPlatform& p, const std::string& file, double lockWait
   ReplaceToolFile(p, file, PlayersFileText(table));
 }
 
-// The first row the typed name stands for, as the door's lookup finds it.
+// The first row the typed name stands for; refused when there is none.
 int RowOf(const PlayerTable& table, const std::string& typed, const std::string& file) {
-  for (int i = 1, held = table.RowsHeld(); i <= held; ++i)
-    if (NameMatches(table.rows[static_cast<size_t>(i)].name, typed)) return i;
-  Refuse(file + ": no player " + typed + "; nothing changed");
+  const int row = FirstRowOf(table, typed);
+  if (row == 0) Refuse(file + ": no player " + typed + "; nothing changed");
+  return row;
 }
 
 std::string SetMoney(ToolPlatform& p, const PlayersOptions& o, const std::string& file) {

@@ -46,6 +46,12 @@ bool NameMatches(const std::string& stored, const std::string& typed) {
   return stored == typed || stored == LedgerNameOfUser(typed);
 }
 
+int FirstRowOf(const PlayerTable& table, const std::string& typed) {
+  for (int i = 1, held = table.RowsHeld(); i <= held; ++i)
+    if (NameMatches(table.rows[static_cast<size_t>(i)].name, typed)) return i;
+  return 0;
+}
+
 std::string ListPlayers(ToolPlatform& p, const PlayersOptions& o) {
   const std::string file = InDataDirectory(o.dir, kPlayersFileName);
   const PlayersScan scan = ScanPlayersFile(ReadToolFile(p.fs, file));
@@ -64,9 +70,7 @@ std::string ShowPlayer(ToolPlatform& p, const PlayersOptions& o) {
   const std::string file = InDataDirectory(o.dir, kPlayersFileName);
   const PlayerTable table = ReadablePlayers(p.fs, file);
   const std::string& typed = o.operands[0];
-  int row = 0;
-  for (int i = table.RowsHeld(); i >= 1; --i)
-    if (NameMatches(table.rows[static_cast<size_t>(i)].name, typed)) row = i;
+  const int row = FirstRowOf(table, typed);
   if (row == 0) Refuse(file + ": no player " + typed);
   const PlayerRecord& r = table.rows[static_cast<size_t>(row)];
   bool dayFileThere = false;
