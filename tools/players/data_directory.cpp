@@ -58,7 +58,8 @@ DayPlays ReadDayFile(ToolPlatform& p, const std::string& file, bool required, bo
   const std::string text = required ? ReadToolFile(p.fs, file) : ReadToolFileIfAny(p.fs, file, exists);
   if (required) *exists = true;
   DayPlays day;
-  if (*exists && !ParseDayFile(text, &day))
+  // An empty file is a day not begun, as the door takes it.
+  if (!text.empty() && !ParseDayFile(text, &day))
     throw ToolFailure{kExitTrouble, file + ": holds no date: the door stops with error 62"};
   return day;
 }

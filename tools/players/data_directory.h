@@ -34,8 +34,9 @@ std::unique_ptr<FileLock> LockForChange(ToolPlatform& p, const std::string& file
 void ReplaceToolFile(ToolPlatform& p, const std::string& file, const std::string& contents);
 
 // The day file read as the door reads it; a missing one is no play at all
-// (*exists false) or, when `required`, ToolFailure. One the door cannot
-// read (no date) is ToolFailure too.
+// (*exists false) or, when `required`, ToolFailure; an empty one holds no
+// date and no play. One the door cannot read (blanks and line ends alone)
+// is ToolFailure too.
 DayPlays ReadDayFile(ToolPlatform& p, const std::string& file, bool required, bool* exists);
 
 // Today's date as the door writes it (MM-DD-YYYY).

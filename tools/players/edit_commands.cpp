@@ -104,7 +104,7 @@ std::string Forgive(ToolPlatform& p, const PlayersOptions& o) {
   bool exists = true;
   DayPlays day = ReadDayFile(p, file, true, &exists);
   const std::string today = TodayText(p);
-  if (day.date != today)
+  if (day.date != today && !day.date.empty())
     Refuse(file + ": covers " + day.date + ", not today (" + today + "): " + typed + " has no play today");
   const size_t before = day.plays.size();
   std::erase_if(day.plays, [&](const std::string& play) { return NameMatches(play, typed); });

@@ -98,7 +98,8 @@ std::string ShowPlays(ToolPlatform& p, const PlayersOptions& o) {
       if (o.operands.empty() || NameMatches(play, o.operands[0]))
         if (counts[play]++ == 0) order.push_back(play);
   std::string out;
-  if (!o.tsv && day.date != today) out += file + ": covers " + day.date + ", not today (" + today + ")\n";
+  if (!o.tsv && day.date != today && !day.date.empty())
+    out += file + ": covers " + day.date + ", not today (" + today + ")\n";
   if (!o.operands.empty() && order.empty())
     return out + (o.tsv ? o.operands[0] + "\t0\n" : o.operands[0] + ": no play today\n");
   for (const std::string& name : order)

@@ -286,13 +286,16 @@ TEST_F(PlayersTool, PlaysCountEveryLineOfTodayAndForgiveTakesACallersOut) {
             "data/SPELSTAK.DAY: covers 12-23-2026, not today (12-24-2026)\nno play today\n");
   EXPECT_EQ(Run({"-d", "data", "forgive", "Jane Doe"}).status, 1);
   EXPECT_EQ(File("data/SPELSTAK.DAY"), yesterday);
-  for (const std::string& text : {""s, " \r\n\r\n"s}) {
-    File("data/SPELSTAK.DAY") = text;
-    Result unreadable = Run({"-d", "data", "forgive", "Jane Doe"});
-    EXPECT_EQ(unreadable.status, 2);
-    EXPECT_EQ(unreadable.err, "spelstak-players: data/SPELSTAK.DAY: holds no date: the door stops with error 62\n");
-    EXPECT_EQ(File("data/SPELSTAK.DAY"), text);
-  }
+  // An empty file is a day not begun; blanks alone the door cannot read.
+  File("data/SPELSTAK.DAY") = "";
+  EXPECT_EQ(Run({"-d", "data", "plays"}).out, "no play today\n");
+  EXPECT_EQ(Run({"-d", "data", "forgive", "Jane Doe"}).err,
+            "spelstak-players: data/SPELSTAK.DAY: Jane Doe has no play today; nothing changed\n");
+  File("data/SPELSTAK.DAY") = " \r\n\r\n";
+  Result unreadable = Run({"-d", "data", "forgive", "Jane Doe"});
+  EXPECT_EQ(unreadable.status, 2);
+  EXPECT_EQ(unreadable.err, "spelstak-players: data/SPELSTAK.DAY: holds no date: the door stops with error 62\n");
+  EXPECT_EQ(File("data/SPELSTAK.DAY"), " \r\n\r\n");
   files.files.erase("data/SPELSTAK.DAY");
   Result missing = Run({"-d", "data", "plays"});
   EXPECT_EQ(missing.status, 2);
