@@ -112,6 +112,7 @@ void RowProblems(const PlayersScan& scan, const std::vector<ScannedRow>& rows, s
 
 PlayersScan ScanPlayersFile(std::string_view text) {
   PlayersScan scan;
+  scan.empty = text.empty();
   FieldReader reader(text);
   LineCounter lines(reader.Text());
   const size_t nul = reader.Text().find('\0');
@@ -158,7 +159,8 @@ size_t RowsTheDoorReads(const PlayersScan& scan) { return static_cast<size_t>(Cl
 
 std::string WhyUnreadable(const PlayersScan& scan) {
   if (scan.nulLine) return "line " + std::to_string(scan.nulLine) + " holds a NUL byte: not a text file";
-  if (!scan.hasCount) return "the file is empty: the next call seeds it";
+  if (scan.empty) return "the file is empty: the next call seeds it";
+  if (!scan.hasCount) return "the file holds no count, only blanks and line ends: the door stops with error 62";
   return "";
 }
 

@@ -19,6 +19,7 @@ struct ScannedField {
 };
 
 struct PlayersScan {
+  bool empty = false;          // no byte at all: the door seeds the file
   int nulLine = 0;             // line of the first NUL byte (not a text file); 0 when none
   bool hasCount = false;       // false: nothing but blanks and line ends
   bool countIsNumber = false;  // false: the first field holds no number at all

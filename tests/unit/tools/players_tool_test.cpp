@@ -363,6 +363,7 @@ TEST_F(PlayersTool, ChangesRefuseAFileTheDoorCannotReadOrRewriteWhole) {
            Case{" 1 Sysop\r\n" + honours + "2500,12-01-2026\r\n", "line 1: the count line holds more than the count"},
            Case{" 1 \r\n" + honours + "Sy\0sop,2500,12-01-2026\r\n"s, "line 4 holds a NUL byte: not a text file"},
            Case{"", "the file is empty: the next call seeds it"},
+           Case{" \r\n\r\n", "the file holds no count, only blanks and line ends: the door stops with error 62"},
        }) {
     Players() = c.file;
     Result r = Run({"-d", "data", "set", "Sysop", "10"});
