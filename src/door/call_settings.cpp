@@ -19,15 +19,6 @@ constexpr int kLastRow = CallTable::kRows - 1;  // rows 1-35 of each file are ke
 constexpr int kHighestComPort = 255;
 constexpr long kFastestLine = 4000000;  // bits per second
 
-// The caller's name reaches other callers (standings, bulletins) and the
-// logs: its control bytes are dropped, so none of them can drive a terminal.
-std::string WithoutControlBytes(const std::string& name) {
-  std::string kept;
-  for (char c : name)
-    if (static_cast<unsigned char>(c) >= 32 && c != 127) kept += c;
-  return kept;
-}
-
 // First character upper-cased, the rest lower-cased; an empty name (line
 // `row` of `configFile`) is error 5.
 std::string NameCase(const std::string& line, const std::string& configFile, int row) {
@@ -77,7 +68,10 @@ std::string NameToOpen(DoorCall& call, const FileName& name) {
 void ReadDoorConfig(DoorCall& call) {
   CallTable& t = call.cs.callTable;
   const std::string configFile = NameToOpen(call, ConfigFileIn(t));
-  std::string text = ReadDataFile(call, configFile);
+  ParseDoorConfig(ReadDataFile(call, configFile), configFile, t);
+}
+
+void ParseDoorConfig(const std::string& text, const std::string& configFile, CallTable& t) {
   int row = 1;
   for (const std::string& line : TextLines(text)) {
     if (row > kLastRow) break;
@@ -97,11 +91,13 @@ void ReadDoorConfig(DoorCall& call) {
   for (int i = 6; i <= 10; ++i) c[i] = UpperCase(Trim(c[i]));
 }
 
+std::string SysopUserName(CallTable& t) { return t.sysopFirstName() + " " + t.sysopLastName(); }
+
 void OpenCall(DoorCall& call) {
   CallState& cs = call.cs;
   CallTable& t = cs.callTable;
   if (cs.localMode) {
-    t.userName() = t.sysopFirstName() + " " + t.sysopLastName();
+    t.userName() = SysopUserName(t);
     t.baudRate() = "0";
     t.minutesLeft() = "999";
     t.securityLevel() = "Sysop";
@@ -123,7 +119,7 @@ void ReadDropFile(DoorCall& call) {
     if (row > kLastRow) break;
     t.drop[row++] = Trim(line);
   }
-  t.userName() = CutCallerName(Trim(WithoutControlBytes(t.userName())));
+  t.userName() = CallerNameOfUser(t.userName());
   CheckBbsType(call);
 }
 

@@ -11,6 +11,12 @@
 namespace spelstak {
 
 void ReadDoorConfig(DoorCall& call);
+// The configuration lines of `text` (read from `configFile`), normalised as
+// the door keeps them, into the table with the bulletin and drop file names
+// as written; an empty sysop's name is DoorError 5 naming `configFile`.
+void ParseDoorConfig(const std::string& text, const std::string& configFile, CallTable& t);
+// The user name of a local call: the sysop's first and last names.
+std::string SysopUserName(CallTable& t);
 // The local defaults or the drop file, then the typed settings
 // (ParseCallSettings); a drop file speed of "0" makes the call local; the
 // serial port opened for a remote call.

@@ -2,7 +2,6 @@
 
 #include "door/call_settings.h"
 #include "door/data_files.h"
-#include "ledger/ledger_keys.h"
 #include "ledger/standings.h"
 #include "text/number_text.h"
 
@@ -46,28 +45,28 @@ std::string TitleLine(const std::string& title) {
   return std::string(lead, ' ') + title;
 }
 
-std::string PositionRow(LedgerCall& call, int j) {
-  const PlayerTable& table = call.ledger.table;
+// Who the standing lines highlight makes no difference to a bulletin's bytes.
+const std::string kNoCaller;
+
+std::string PositionRow(const PlayerTable& table, int j) {
   std::string lead = (j < 10 ? " " : "") + NumberText(j);
   if (j <= table.RowsHeld())
-    return lead + " " + FormatStandingLine(CallerName(call), table.rows[static_cast<size_t>(j)]) + " ";
+    return lead + " " + FormatStandingLine(kNoCaller, table.rows[static_cast<size_t>(j)]) + " ";
   return lead + std::string(55, ' ');
 }
 
 }  // namespace
 
-std::string BulletinText(LedgerCall& call, bool ansi) {
-  const PlayerTable& table = call.ledger.table;
-  std::string caller = CallerName(call);
+std::string BulletinText(const PlayerTable& table, const std::string& title, bool ansi) {
   Frame frame = MakeFrame(ansi);
   std::string text = frame.Edge(Border('\xD6', '\xC4', '\xB7'));
-  text += frame.Framed(TitleLine(call.cs.title));
+  text += frame.Framed(TitleLine(title));
   text += frame.Framed(std::string(22, ' ') + "Best Score Ever" + std::string(21, ' '));
-  text += frame.Framed(" " + FormatStandingLine(caller, table.BestEver) + "    ");
+  text += frame.Framed(" " + FormatStandingLine(kNoCaller, table.BestEver) + "    ");
   text += frame.Framed(std::string(19, ' ') + "Last Months Top Score" + std::string(18, ' '));
-  text += frame.Framed(" " + FormatStandingLine(caller, table.LastChampion) + "    ");
+  text += frame.Framed(" " + FormatStandingLine(kNoCaller, table.LastChampion) + "    ");
   text += frame.Framed(std::string(kWidth, ' '));
-  for (int j = 1; j <= 10; ++j) text += frame.Framed(PositionRow(call, j));
+  for (int j = 1; j <= 10; ++j) text += frame.Framed(PositionRow(table, j));
   text += frame.Edge(Border('\xC8', '\xCD', '\xBC'));
   return text;
 }
@@ -75,9 +74,9 @@ std::string BulletinText(LedgerCall& call, bool ansi) {
 void WriteBulletins(LedgerCall& call) {
   const CallSettings& settings = call.cs.settings;
   if (settings.plainBulletin.stored != "NONE")
-    ReplaceDataFile(call, NameToOpen(call, settings.plainBulletin), BulletinText(call, false));
+    ReplaceDataFile(call, NameToOpen(call, settings.plainBulletin), BulletinText(call.ledger.table, call.cs.title, false));
   if (settings.colourBulletin.stored != "NONE")
-    ReplaceDataFile(call, NameToOpen(call, settings.colourBulletin), BulletinText(call, true));
+    ReplaceDataFile(call, NameToOpen(call, settings.colourBulletin), BulletinText(call.ledger.table, call.cs.title, true));
 }
 
 }  // namespace spelstak

@@ -7,11 +7,12 @@
 #include <string>
 
 #include "ledger/ledger_call.h"
+#include "ledger/player_table.h"
 
 namespace spelstak {
 
-// The bulletin's 18 lines, CR LF each.
-std::string BulletinText(LedgerCall& call, bool ansi);
+// The bulletin's 18 lines, CR LF each, for `table` under the door's `title`.
+std::string BulletinText(const PlayerTable& table, const std::string& title, bool ansi);
 void WriteBulletins(LedgerCall& call);
 
 }  // namespace spelstak

@@ -5,9 +5,11 @@
 #include "door/data_files.h"
 #include "door/door_error.h"
 #include "door/output.h"
+#include "ledger/day_file.h"
 #include "ledger/ledger_keys.h"
 #include "text/field_reader.h"
 #include "text/field_writer.h"
+#include "text/numeric_value.h"
 
 namespace spelstak {
 
@@ -23,7 +25,7 @@ void CheckDailyLimit(LedgerCall& call) {
     auto lock = LockDataDirectory(call, dayFile);
     bool exists = false;
     std::string text = ReadDataFileIfAny(call, dayFile, &exists);
-    const std::string play = FieldText(caller, /*endsLine=*/true) + "\r\n";
+    const std::string play = PlayLine(caller);
     FieldReader reader(text);
     if (!text.empty() && !reader.NextField(&ledger.storedDate)) throw PastEndOf(dayFile);
     if (ledger.storedDate != today) {

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "text/caller_name.h"
 #include "text/date_text.h"
 #include "text/field_writer.h"
+#include "text/text_util.h"
 
 namespace spelstak {
 
@@ -12,6 +14,8 @@ std::string LedgerName(std::string_view name) {
   if (NeedsQuotes(name)) std::replace(key.begin(), key.end(), '"', '\'');
   return key;
 }
+
+std::string LedgerNameOfUser(std::string_view userName) { return LedgerName(CallerNameOfUser(userName)); }
 
 std::string CallerName(LedgerCall& call) { return LedgerName(call.cs.settings.userName); }
 

@@ -18,6 +18,12 @@ namespace spelstak {
 // that needs quotes, the name with its double quotes made single quotes.
 std::string LedgerName(std::string_view name);
 
+// A user name as the door keys a caller on it: control bytes dropped, blanks
+// trimmed and cut to the longest name, as the drop file's user name is read
+// (CallerNameOfUser), then LedgerName. For
+// the sysop's tools, which take names typed on a command line.
+std::string LedgerNameOfUser(std::string_view userName);
+
 // The caller's name as the ledger keys on it (from the drop file's user name).
 std::string CallerName(LedgerCall& call);
 

@@ -19,8 +19,7 @@ constexpr int kListedRows = 9;
 
 double MonthOf(const std::string& date) { return NumericValue(date.substr(0, 2)); }
 
-// A row's date counts in the month test only when it names a month: a blank
-// or garbled date read as month 0 would start a new month and wipe every row.
+// A whole month number 1-12 (see DateNamesAMonth).
 bool NamesAMonth(double month) { return month >= 1 && month <= 12 && month == static_cast<int>(month); }
 
 bool SameMonthAndYear(const std::string& date, const std::string& today) {
@@ -75,10 +74,16 @@ void MonthlyReset(LedgerCall& call) {
   ledger.resetRows.clear();
   for (int i = 1, held = table.RowsHeld(); i <= held; ++i)
     ledger.resetRows.push_back(table.rows[static_cast<size_t>(i)]);
-  Crown(table, table.Row(1));
-  table.PlayerCount = 0;
+  ResetStandings(table);
   ledger.resetPending = true;
 }
+
+void ResetStandings(PlayerTable& table) {
+  Crown(table, table.Row(1));
+  table.PlayerCount = 0;
+}
+
+bool DateNamesAMonth(const std::string& date) { return NamesAMonth(MonthOf(date)); }
 
 void CarryResetInto(PlayerTable& table, const std::string& today, const std::vector<PlayerRecord>& startUpRows) {
   if (!MonthDue(table, today)) return;

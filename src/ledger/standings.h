@@ -22,6 +22,13 @@ void MonthlyTest(LedgerCall& call);
 // is worth more, LastChampion := row 1, the table emptied. SavePlayer carries
 // the reset to the file.
 void MonthlyReset(LedgerCall& call);
+// The reset's change to the table: row 1 crowned (LastChampion, and BestEver
+// when it is worth more), the rows emptied.
+void ResetStandings(PlayerTable& table);
+// Whether a row's date names a month 1-12 in its first two characters. Only
+// such a date counts in the month test: a blank or garbled one read as month 0
+// would start a new month and wipe every row.
+bool DateNamesAMonth(const std::string& date);
 // The reset as SavePlayer applies it to the file just re-read: nothing when
 // another node has already started the month there (the month test no longer
 // fires); otherwise every row goes, except rows saved this month (same month

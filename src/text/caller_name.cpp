@@ -9,4 +9,6 @@ std::string CutCallerName(std::string_view name) {
   return TrimRight(name.substr(0, kLongestCallerName));
 }
 
+std::string CallerNameOfUser(std::string_view userName) { return CutCallerName(Trim(WithoutControlBytes(userName))); }
+
 }  // namespace spelstak

@@ -15,4 +15,8 @@ inline constexpr size_t kLongestCallerName = 64;
 // its end removed; a name no longer than that comes back as it is.
 std::string CutCallerName(std::string_view name);
 
+// A user name as the door takes it from a drop file: control bytes dropped,
+// blanks trimmed, then cut (CutCallerName).
+std::string CallerNameOfUser(std::string_view userName);
+
 }  // namespace spelstak

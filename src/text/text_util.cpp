@@ -30,4 +30,11 @@ std::string TrimRight(std::string_view s) {
 
 std::string Trim(std::string_view s) { return TrimRight(TrimLeft(s)); }
 
+std::string WithoutControlBytes(std::string_view s) {
+  std::string kept;
+  for (char c : s)
+    if (static_cast<unsigned char>(c) >= 32 && c != 127) kept += c;
+  return kept;
+}
+
 }  // namespace spelstak

@@ -16,7 +16,7 @@ cmake -S "$source_dir" -B "$work/build" -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON >"$work/configure.log" 2>&1
 grep -qx -- "-- GoogleTest not found: building without the tests" "$work/configure.log"
 cmake --build "$work/build" -j "$(nproc)" >"$work/build.log" 2>&1
-for exe in spelstak spelstak-drop spelstak-words spelstak-setup; do
+for exe in spelstak spelstak-drop spelstak-words spelstak-setup spelstak-players; do
   test -x "$work/build/$exe"
 done
 test ! -e "$work/build/spelstak_tests"

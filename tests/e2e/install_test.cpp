@@ -68,11 +68,13 @@ const char kDorInfo[] =
 TEST(Install, PutsEachPieceInPlaceAndTheInstalledDoorPlays) {
   InstalledPrefix prefix;
   ASSERT_TRUE(prefix.Installed());
-  for (const char* file : {"bin/spelstak", "bin/spelstak-drop", "bin/spelstak-words", "bin/spelstak-setup"})
+  for (const char* file :
+       {"bin/spelstak", "bin/spelstak-drop", "bin/spelstak-words", "bin/spelstak-setup", "bin/spelstak-players"})
     EXPECT_EQ(::access((prefix / file).c_str(), X_OK), 0) << file;
   for (const char* file :
        {"share/man/man1/spelstak.1", "share/man/man1/spelstak-drop.1", "share/man/man1/spelstak-words.1",
-        "share/man/man1/spelstak-setup.1", "share/spelstak/SPELSTAK.cfg", "share/spelstak/SPELSTAK.INS",
+        "share/man/man1/spelstak-setup.1", "share/man/man1/spelstak-players.1", "share/spelstak/SPELSTAK.cfg",
+        "share/spelstak/SPELSTAK.INS",
         "share/spelstak/SPELSTAK.dat", "share/doc/spelstak/README.md"})
     EXPECT_TRUE(fs::is_regular_file(prefix / file)) << file;
   // The demo data is installed without a lock file of a run in the source tree.

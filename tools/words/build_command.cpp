@@ -29,11 +29,16 @@ struct BuildTally {
   long wrongLength = 0;  // outside --min .. --max
   long excluded = 0;
   long repeated = 0;
-  long leftOut = 0;  // by --limit
+  long leftOut = 0;       // by --limit
+  long withCapitals = 0;  // by --lower-only
 };
 
 bool LettersOnly(const std::string& word) {
   return std::all_of(word.begin(), word.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+}
+
+bool HasCapitals(const std::string& entry) {
+  return std::any_of(entry.begin(), entry.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
 }
 
 // The lines of a list file, refused when it is no text list of words.
@@ -72,9 +77,12 @@ std::vector<std::string> GatherWords(ToolPlatform& p, const WordsOptions& o, Bui
   for (const std::string& list : o.operands) {
     for (const std::string& line : ListLines(p, list, /*blankLinesAllowed=*/false)) {
       ++tally->lines;
-      const std::string word = UpperCase(Trim(line));
+      const std::string entry = Trim(line);
+      const std::string word = UpperCase(entry);
       const long length = static_cast<long>(word.size());
-      if (!LettersOnly(word) || WhyNotDealt("0", word) != NotDealtReason::kDealt)
+      if (o.lowerOnly && HasCapitals(entry))
+        ++tally->withCapitals;
+      else if (!LettersOnly(word) || WhyNotDealt("0", word) != NotDealtReason::kDealt)
         ++tally->notLetters;
       else if (length < o.minLetters || length > o.maxLetters)
         ++tally->wrongLength;
@@ -111,7 +119,8 @@ std::string Summary(const WordsOptions& o, size_t kept, const BuildTally& t) {
          std::to_string(t.notLetters) + " not letters A-Z alone, " + std::to_string(t.wrongLength) + " shorter than " +
          std::to_string(o.minLetters) + " or longer than " + std::to_string(o.maxLetters) + " letters, " +
          std::to_string(t.excluded) + " excluded, " + std::to_string(t.repeated) + " repeated, " +
-         std::to_string(t.leftOut) + " left out by --limit)";
+         std::to_string(t.leftOut) + " left out by --limit" +
+         (o.lowerOnly ? ", " + std::to_string(t.withCapitals) + " with capitals left out by --lower-only)" : ")");
 }
 
 }  // namespace

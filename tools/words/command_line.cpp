@@ -12,7 +12,9 @@ namespace {
 
 const std::set<std::string> kCommands = {"build", "list", "add", "remove", "hold", "release", "check", "stats"};
 const std::set<std::string> kChanges = {"build", "add", "remove", "hold", "release"};
-const std::set<std::string> kBuildOptions = {"--min", "--max", "--exclude", "--limit", "--seed", "--force"};
+const std::set<std::string> kBuildOptions = {"--min",  "--max",   "--exclude",   "--limit",
+                                             "--seed", "--force", "--lower-only"};
+const std::set<std::string> kListOptions = {"--held", "--callers", "--config"};
 
 [[noreturn]] void Usage(const std::string& problem) {
   throw ToolFailure{kExitTrouble, problem + " (see spelstak-words --help)"};
@@ -45,10 +47,12 @@ const std::string& ValueOf(const std::vector<std::string>& args, size_t* i) {
 void CheckOptionsFit(const WordsOptions& o, const std::set<std::string>& given) {
   for (const std::string& option : given) {
     bool fits = option == "-f" || (kBuildOptions.count(option) && o.command == "build") ||
-                (option == "--held" && o.command == "list") || (option == "--wait" && kChanges.count(o.command));
+                (kListOptions.count(option) && o.command == "list") ||
+                (option == "--wait" && kChanges.count(o.command));
     if (!fits) Usage(option + " does not go with " + o.command);
   }
   if (o.minLetters > o.maxLetters) Usage("--min is more than --max");
+  if (given.count("--config") && !o.callersOnly) Usage("--config goes with list --callers");
   const bool takesWords = o.command == "build" || o.command == "add" || o.command == "remove" || o.command == "hold" ||
                           o.command == "release";
   if (takesWords && o.operands.empty())
@@ -58,11 +62,13 @@ void CheckOptionsFit(const WordsOptions& o, const std::set<std::string>& given) 
 
 // Options that stand alone; false when `a` is none of them.
 bool TakeFlag(const std::string& a, WordsOptions* o) {
-  bool* flag = a == "--help"      ? &o->help
-               : a == "--version" ? &o->version
-               : a == "--force"   ? &o->force
-               : a == "--held"    ? &o->heldOnly
-                                  : nullptr;
+  bool* flag = a == "--help"         ? &o->help
+               : a == "--version"    ? &o->version
+               : a == "--force"      ? &o->force
+               : a == "--held"       ? &o->heldOnly
+               : a == "--lower-only" ? &o->lowerOnly
+               : a == "--callers"    ? &o->callersOnly
+                                     : nullptr;
   if (flag) *flag = true;
   return flag != nullptr;
 }
@@ -77,6 +83,8 @@ void TakeValued(const std::string& a, const std::string& value, WordsOptions* o)
     o->maxLetters = static_cast<int>(WholeNumber(a, value, 1, kLongestNewWord));
   } else if (a == "--exclude") {
     o->excludeFile = value;
+  } else if (a == "--config") {
+    o->configFile = value;
   } else if (a == "--limit") {
     o->limit = WholeNumber(a, value, 1, 100000000);
   } else if (a == "--seed") {
@@ -87,7 +95,8 @@ void TakeValued(const std::string& a, const std::string& value, WordsOptions* o)
   }
 }
 
-const std::set<std::string> kValuedOptions = {"-f", "--min", "--max", "--exclude", "--limit", "--seed", "--wait"};
+const std::set<std::string> kValuedOptions = {"-f",      "--min",  "--max",  "--exclude",
+                                              "--limit", "--seed", "--wait", "--config"};
 
 }  // namespace
 
@@ -127,9 +136,13 @@ const char* WordsUsage() {
          "\n"
          "Commands:\n"
          "  build LIST... [--min N] [--max N] [--exclude FILE] [--limit N] [--seed N] [--force]\n"
+         "        [--lower-only]\n"
          "                    make the words file from word lists of one word a line\n"
-         "  list [--held]     show every record (or only the words held back)\n"
+         "  list [--held] [--callers [--config FILE]]\n"
+         "                    show every record (or only the words held back, or only the\n"
+         "                    words callers added, newest first)\n"
          "  add WORD...       add words, checked as the door checks a caller's new word\n"
+         "                    (a missing words file is made)\n"
          "  remove WORD...    take words out\n"
          "  hold WORD...      hold words back from play (score U)\n"
          "  release WORD...   put held-back or solved words back into play (score 0)\n"
@@ -142,6 +155,10 @@ const char* WordsUsage() {
          "  --exclude FILE    words build leaves out, one a line, any case (# starts a comment)\n"
          "  --limit N         keep N words picked at random; --seed N makes the pick repeatable\n"
          "  --force           let build replace an existing words file\n"
+         "  --lower-only      build keeps only entries written all in small letters\n"
+         "                    (dictionaries write names and acronyms with capitals)\n"
+         "  --config FILE     the door configuration whose sysop's name list --callers\n"
+         "                    leaves out, as Sysop is\n"
          "  --wait SECONDS    how long a change waits for the lock SPELSTAK.LCK (10)\n"
          "  --help, --version\n"
          "\n"

@@ -20,6 +20,9 @@ struct WordsOptions {
   uint64_t seed = 0;
   bool force = false;
   bool heldOnly = false;
+  bool lowerOnly = false;    // build --lower-only: only entries written all in small letters
+  bool callersOnly = false;  // list --callers: only the words callers added, newest first
+  std::string configFile;    // list --callers --config FILE: whose name is the sysop's
   double lockWaitSeconds = 10;
   bool help = false;
   bool version = false;

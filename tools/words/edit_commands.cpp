@@ -73,7 +73,9 @@ void ScoreWords(const WordsOptions& o, WordList& list, const char* score) {
 
 std::string EditWordsFile(ToolPlatform& p, const WordsOptions& o) {
   const std::string& c = o.command;
-  ChangeWordsFile(p, o.file, o.lockWaitSeconds, [&](WordList& list) {
+  // Words added to no file yet make one, as build would.
+  const bool createMissing = c == "add";
+  ChangeWordsFile(p, o.file, o.lockWaitSeconds, createMissing, [&](WordList& list) {
     if (c == "add")
       AddWords(o, list);
     else if (c == "remove")

@@ -32,15 +32,20 @@ void WriteWordsFile(ToolPlatform& p, const std::string& file, const WordList& li
   if (!s.ok()) FailOn(s, file);
 }
 
-void ChangeWordsFile(ToolPlatform& p, const std::string& file, double lockWaitSeconds,
+void ChangeWordsFile(ToolPlatform& p, const std::string& file, double lockWaitSeconds, bool createMissing,
                      const std::function<void(WordList&)>& edit) {
   auto lock = LockBeside(p, file, lockWaitSeconds);
-  const std::string text = ReadWordsText(p.fs, file);
-  const WordsFileScan scan = ScanWordsFile(text);
-  const std::string why = WhyNotWhole(scan);
-  if (!why.empty())
-    throw ToolFailure{kExitTrouble, file + ": " + why + "; nothing changed (spelstak-words check lists the problems)"};
-  WordList list = ReadableWordList(text, scan, file);
+  bool exists = true;
+  const std::string text = createMissing ? ReadWordsTextIfAny(p.fs, file, &exists) : ReadWordsText(p.fs, file);
+  WordList list;
+  if (exists) {
+    const WordsFileScan scan = ScanWordsFile(text);
+    const std::string why = WhyNotWhole(scan);
+    if (!why.empty())
+      throw ToolFailure{kExitTrouble,
+                        file + ": " + why + "; nothing changed (spelstak-words check lists the problems)"};
+    list = ReadableWordList(text, scan, file);
+  }
   edit(list);
   WriteWordsFile(p, file, list);
 }

@@ -19,8 +19,9 @@ std::unique_ptr<FileLock> LockBeside(ToolPlatform& p, const std::string& file, d
 
 // Under the lock: reads the file (which must be whole, see WhyNotWhole),
 // lets `edit` change the list the door loads, rewrites the file. `edit` may
-// throw ToolFailure, and then nothing is written.
-void ChangeWordsFile(ToolPlatform& p, const std::string& file, double lockWaitSeconds,
+// throw ToolFailure, and then nothing is written. A missing file is an
+// empty list when `createMissing`, otherwise ToolFailure.
+void ChangeWordsFile(ToolPlatform& p, const std::string& file, double lockWaitSeconds, bool createMissing,
                      const std::function<void(WordList&)>& edit);
 
 // Writes a list as the file's new contents (the door's format).

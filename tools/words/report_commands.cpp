@@ -3,8 +3,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <vector>
 
+#include "door/call_settings.h"
+#include "door/door_error.h"
 #include "game/word_draw.h"
+#include "text/text_util.h"
+#include "words/tool_failure.h"
 #include "words/words_file_scan.h"
 
 namespace spelstak {
@@ -28,6 +33,39 @@ std::string Count(const char* what, long n) {
   return text;
 }
 
+// The names a word added by the sysop stands under: Sysop (build and add)
+// and, with --config, his name as the door makes it for a local call.
+std::vector<std::string> SysopNames(ToolPlatform& p, const WordsOptions& o) {
+  std::vector<std::string> names = {"SYSOP"};
+  if (o.configFile.empty()) return names;
+  const std::string configFile = p.fs.ResolveName(o.configFile);
+  std::string text;
+  Status s = p.fs.ReadWhole(configFile, &text);
+  if (!s.ok()) FailOn(s, configFile);
+  CallTable t;
+  try {
+    ParseDoorConfig(text, configFile, t);
+  } catch (const DoorError& error) {
+    throw ToolFailure{kExitTrouble, error.detail};
+  }
+  names.push_back(UpperCase(SysopUserName(t)));
+  return names;
+}
+
+// The slots list shows: every one in file order, the held-back ones, or
+// the callers' words newest first (the file order reversed).
+std::vector<int> ListedSlots(ToolPlatform& p, const WordsOptions& o, const WordList& list) {
+  const std::vector<std::string> sysop = o.callersOnly ? SysopNames(p, o) : std::vector<std::string>{};
+  std::vector<int> slots;
+  for (int i = 1; i <= list.count; ++i) {
+    if (o.heldOnly && list.Score(i) != "U") continue;
+    if (o.callersOnly && std::find(sysop.begin(), sysop.end(), UpperCase(list.AddedBy(i))) != sysop.end()) continue;
+    slots.push_back(i);
+  }
+  if (o.callersOnly) std::reverse(slots.begin(), slots.end());
+  return slots;
+}
+
 }  // namespace
 
 std::string ListWordsFile(ToolPlatform& p, const WordsOptions& o) {
@@ -37,9 +75,8 @@ std::string ListWordsFile(ToolPlatform& p, const WordsOptions& o) {
   size_t width = 4;
   for (int i = 1; i <= list.count; ++i) width = std::max(width, std::min(list.Word(i).size(), kWidestWordColumn));
   std::string out = Row("line", "score", "word", width, "added by");
-  for (int i = 1; i <= list.count; ++i) {
+  for (int i : ListedSlots(p, o, list)) {
     const WordRecord r = list.Record(i);
-    if (o.heldOnly && r.score != "U") continue;
     out += Row(std::to_string(scan.records[static_cast<size_t>(i) - 1].firstLine), r.score, r.word, width, r.addedBy);
   }
   return out;

@@ -1,16 +1,4 @@
-// What the words tool runs on: the file system, the clock (for the bounded
-// lock wait) and the generator (for build's random pick). Tests hand in fakes.
+// What the tools run on (common/tool_platform.h).
 #pragma once
 
-#include "platform/clock.h"
-#include "platform/file_system.h"
-
-namespace spelstak {
-
-struct ToolPlatform {
-  FileSystem& fs;
-  Clock& clock;
-  Random& random;
-};
-
-}  // namespace spelstak
+#include "common/tool_platform.h"

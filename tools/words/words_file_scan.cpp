@@ -76,6 +76,15 @@ std::string ReadWordsText(FileSystem& fs, const std::string& file) {
   return text;
 }
 
+std::string ReadWordsTextIfAny(FileSystem& fs, const std::string& file, bool* exists) {
+  std::string text;
+  Status s = ReadToolInput(fs, file, kLargestWordsFile, &text);
+  *exists = !s.NotFound();
+  if (s.NotFound()) return {};
+  if (!s.ok()) FailOn(s, file);
+  return text;
+}
+
 WordList ReadableWordList(std::string_view text, const WordsFileScan& scan, const std::string& file) {
   std::string why = WhyTheDoorCannotRead(scan);
   WordList list;

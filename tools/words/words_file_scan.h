@@ -47,6 +47,8 @@ std::string WhyNotWhole(const WordsFileScan& scan);
 // read (at most kLargestWordsFile bytes); ToolFailure when it is not, or
 // cannot be read.
 std::string ReadWordsText(FileSystem& fs, const std::string& file);
+// The same, or "" with *exists false when there is no such file.
+std::string ReadWordsTextIfAny(FileSystem& fs, const std::string& file, bool* exists);
 
 // The list the door loads from `text` (scanned as `scan`); ToolFailure when it is not a text file or
 // the door cannot load it.

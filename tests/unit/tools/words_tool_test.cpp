@@ -110,6 +110,48 @@ TEST_F(WordsTool, BuildRefusesListsThatAreNoWordLists) {
   EXPECT_EQ(missing.err, "spelstak-words: cannot open nowhere.txt: No such file or directory\n");
 }
 
+TEST_F(WordsTool, BuildLowerOnlyLeavesOutNamesAndAcronyms) {
+  disk.Put("words", "apple\nAFAIK\nASCII\nBoston\nberry\nmcDonald\ncaf\xe9s\n");
+  Result r = Run({"build", "words", "--lower-only"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(File("SPELSTAK.dat"), " 2 \r\n0,APPLE,Sysop\r\n0,BERRY,Sysop\r\n");
+  EXPECT_EQ(r.out,
+            "SPELSTAK.dat: 2 words from 7 lines (1 not letters A-Z alone, 0 shorter than 5 or longer than 253 letters, "
+            "0 excluded, 0 repeated, 0 left out by --limit, 4 with capitals left out by --lower-only)\n");
+}
+
+TEST_F(WordsTool, AddMakesAMissingWordsFileAsBuildWould) {
+  Result r = Run({"-f", "new.dat", "add", "robin", "lantern"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(File("new.dat"), " 2 \r\n0,ROBIN,Sysop\r\n0,LANTERN,Sysop\r\n");
+  disk.Erase("new.dat");
+  EXPECT_EQ(Run({"-f", "new.dat", "add", "wren"}).status, 1);
+  EXPECT_FALSE(disk.Has("new.dat"));
+  EXPECT_EQ(Run({"-f", "new.dat", "remove", "robin"}).status, 2);
+  EXPECT_FALSE(disk.Has("new.dat"));
+}
+
+TEST_F(WordsTool, ListCallersShowsTheCallersWordsNewestFirst) {
+  disk.Put("SPELSTAK.dat",
+           " 6 \r\n0,APPLE,Sysop\r\n0,BERRY,Jane Doe\r\nU,CHERRY,SYSOP\r\n0,DAMSON,JOHN SMITH\r\n"
+           "0,ELDER,Jane Doe\r\n1,FEIJOA,John Smithers\r\n");
+  disk.Put("node1.cfg", "x\r\nSPITFIRE\r\nThe Board\r\n  jOHN\r\nSMITH\r\n");
+  Result r = Run({"list", "--callers", "--config", "node1.cfg"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "  line  score word    added by\n"
+            "     7  1     FEIJOA  John Smithers\n"
+            "     6  0     ELDER   Jane Doe\n"
+            "     3  0     BERRY   Jane Doe\n");
+  // Without the configuration only Sysop is the sysop.
+  EXPECT_NE(Run({"list", "--callers"}).out.find("\n     5  0     DAMSON  JOHN SMITH\n     3 "), std::string::npos);
+  Result noConfig = Run({"list", "--callers", "--config", "none.cfg"});
+  EXPECT_EQ(noConfig.status, 2);
+  EXPECT_EQ(noConfig.err, "spelstak-words: cannot open none.cfg: No such file or directory\n");
+  EXPECT_EQ(Run({"list", "--config", "node1.cfg"}).err,
+            "spelstak-words: --config goes with list --callers (see spelstak-words --help)\n");
+}
+
 TEST_F(WordsTool, AddChecksEachWordAsTheDoorChecksACallersWord) {
   const std::string longWord(254, 'Q');
   struct Case {

@@ -1,0 +1,70 @@
+#include "players/data_directory.h"
+
+#include <cerrno>
+
+#include "common/tool_failure.h"
+#include "door/data_files.h"
+#include "platform/tool_input.h"
+#include "text/date_text.h"
+
+namespace spelstak {
+
+std::string InDataDirectory(const std::string& dir, const std::string& name) {
+  if (dir == "." || (!name.empty() && name[0] == '/')) return name;
+  return dir.back() == '/' ? dir + name : dir + "/" + name;
+}
+
+std::string ReadToolFile(FileSystem& fs, const std::string& file) {
+  std::string text;
+  Status s = ReadToolInput(fs, file, kLargestDataFile, &text);
+  if (!s.ok()) FailOn(s, file);
+  return text;
+}
+
+std::string ReadToolFileIfAny(FileSystem& fs, const std::string& file, bool* exists) {
+  std::string text;
+  Status s = ReadToolInput(fs, file, kLargestDataFile, &text);
+  *exists = !s.NotFound();
+  if (s.NotFound()) return {};
+  if (!s.ok()) FailOn(s, file);
+  return text;
+}
+
+// The words tool's way of waiting for the door's lock, until the door and
+// the tools share one lock wait.
+std::unique_ptr<FileLock> LockForChange(ToolPlatform& p, const std::string& file, double seconds) {
+  const std::string lockPath = LockFileIn(p.fs, file);
+  const double started = p.clock.Now();
+  auto keepWaiting = [&] {
+    if (p.clock.Now() - started >= seconds) return false;
+    p.clock.Wait({}, kLockRetrySeconds);
+    return true;
+  };
+  std::unique_ptr<FileLock> lock;
+  Status s = p.fs.Lock(lockPath, &lock, keepWaiting);
+  if (s.err == EWOULDBLOCK)
+    throw ToolFailure{kExitTrouble, file + ": the lock " + lockPath + " stayed held by another process for " +
+                                        std::to_string(static_cast<long>(seconds)) +
+                                        (seconds == 1 ? " second" : " seconds") + "; nothing changed"};
+  if (!s.ok()) FailOn(s, file);
+  return lock;
+}
+
+void ReplaceToolFile(ToolPlatform& p, const std::string& file, const std::string& contents) {
+  Status s = p.fs.ReplaceAtomically(file, contents);
+  if (!s.ok()) FailOn(s, file);
+}
+
+DayPlays ReadDayFile(ToolPlatform& p, const std::string& file, bool required, bool* exists) {
+  const std::string text = required ? ReadToolFile(p.fs, file) : ReadToolFileIfAny(p.fs, file, exists);
+  if (required) *exists = true;
+  DayPlays day;
+  // An empty file is a day not begun, as the door takes it.
+  if (!text.empty() && !ParseDayFile(text, &day))
+    throw ToolFailure{kExitTrouble, file + ": holds no date: the door stops with error 62"};
+  return day;
+}
+
+std::string TodayText(ToolPlatform& p) { return DateText(p.clock.Wall()); }
+
+}  // namespace spelstak
