@@ -20,7 +20,6 @@ file(WRITE "${doc}/copyright"
      "Spellstake\n\n${licence}\n"
      "The demo words (/usr/share/spelstak/SPELSTAK.dat) are taken from a word list whose notices are in\n"
      "/usr/share/spelstak/WORDS-LICENSE.txt.\n")
-file(REMOVE "${doc}/LICENSE")
 
 string(TIMESTAMP date "%a, %d %b %Y %H:%M:%S +0000" UTC)
 file(WRITE "${doc}/changelog"
