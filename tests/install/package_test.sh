@@ -21,6 +21,9 @@ done
 [ -f "$build/CPackConfig.cmake" ] || fail "no configured build in $build"
 
 rm -f "$build"/spelstak_*.deb
+# cpack builds the whole tree first unless told not to; the executables are
+# built already, the tests need not be.
+cmake -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON "$build" >"$build/reconfigure.log" 2>&1 || fail "reconfigure failed"
 (cd "$build" && cpack -G DEB) >"$build/cpack.log" 2>&1 || { cat "$build/cpack.log" >&2; fail "cpack failed"; }
 version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
 deb=$build/spelstak_${version}_$(dpkg --print-architecture).deb
@@ -49,7 +52,7 @@ root=$(mktemp -d)
 trap 'rm -rf "$control" "$root"' EXIT
 dpkg-deb -e "$deb" "$control"
 grep -q 'adduser --system --group .*spelstak' "$control/postinst" || fail "the post-install step makes no user"
-! grep -qE 'deluser|rm ' "$control/postrm" || fail "the post-removal step removes the user or the data"
+! grep -v '^#' "$control/postrm" | grep -qE 'deluser|rm ' || fail "the post-removal step removes the user or the data"
 
 dpkg-deb -x "$deb" "$root"
 [ "$("$root/usr/bin/spelstak" --version)" = "Spellstake Ver. $version" ] || fail "the door's version is not $version"
