@@ -5,7 +5,7 @@
 # into /etc, depends on the libraries' packages (libc6 and libncursesw6
 # among them) and adduser for its post-install step; unpacked into a scratch
 # root, its door tells the package's version. lintian, where installed,
-# finds no error. Skipped (77) without cpack or dpkg-deb.
+# finds no error. Skipped (77) without cpack, dpkg-deb or dpkg-shlibdeps.
 # Usage: package_test.sh BUILD_DIR EXECUTABLE...
 set -euo pipefail
 build=$1
@@ -15,7 +15,7 @@ fail() {
   echo "FAIL: $*" >&2
   exit 1
 }
-for program in cpack dpkg-deb dpkg; do
+for program in cpack dpkg-deb dpkg dpkg-shlibdeps; do
   command -v "$program" >/dev/null || { echo "SKIP: $program is not installed"; exit 77; }
 done
 [ -f "$build/CPackConfig.cmake" ] || fail "no configured build in $build"

@@ -5,9 +5,13 @@
 # the installed board wrapper, started with a search path that does not hold
 # the prefix and no SPELSTAK_CONF, finds the installed bridge and door and
 # the settings file of the install, and a caller on its stdio is played and
-# saved. The clone's build is left in WORK for the package test.
+# saved. The clone's build is left in WORK for the package test. Skipped
+# (77) without git or readelf.
 # Usage: readme_install_test.sh SOURCE_DIR WORK EXECUTABLE...
 set -euo pipefail
+for program in git readelf; do
+  command -v "$program" >/dev/null || { echo "SKIP: $program is not installed"; exit 77; }
+done
 source_dir=$1
 work=$2
 shift 2
