@@ -2,11 +2,11 @@
 # file, and the wrapper's errors kept off the caller's line.
 #
 # The settings file holds KEY=value lines as in /etc/default files: blank
-# lines and lines starting with # are skipped, one pair of double or single
-# quotes around a value is dropped, and nothing else is interpreted: the file
-# is read, never run. The keys and their defaults are those of
-# read_board_settings below (and board.conf beside this file). A wrapper works
-# with no such file, on the defaults.
+# lines and lines starting with # are skipped, blanks after a value are
+# dropped and so is one pair of double or single quotes around it, and
+# nothing else is interpreted: the file is read, never run. The keys and
+# their defaults are those of read_board_settings below (and board.conf
+# beside this file). A wrapper works with no such file, on the defaults.
 
 # Written in at install time: the directory the door and the bridge were
 # installed in, and the sysop's settings file of that install. Left empty
@@ -116,6 +116,7 @@ CALLER_ANSI NODE_COUNT ANSI_BULLETIN PLAIN_BULLETIN "
     fi
     key=${BASH_REMATCH[1]}
     value=${BASH_REMATCH[2]}
+    [[ $value =~ ^(.*[^[:blank:]])?[[:blank:]]*$ ]] && value=${BASH_REMATCH[1]} # blanks at the end are not seen
     if [[ $value =~ ^\"(.*)\"$ ]] || [[ $value =~ ^\'(.*)\'$ ]]; then
       value=${BASH_REMATCH[1]}
     fi

@@ -88,7 +88,7 @@ done
 # value that looks like a command taken as it is, an unknown key noted in the
 # node's log and passed over.
 printf '%s\r\n' "# the board" "" "DATA_DIR=$data" "DOOR=$door" "DROP_TOOL=$drop_tool" 'BBS_NAME="$(touch ran)"' \
-  "  SYSOP_FIRST='Ann Marie'" SYSOP_LAST=O\'Hara MINUTES=30 PLAYS_PER_DAY=3 ANSI_BULLETIN=/bbs/a.ans \
+  "  SYSOP_FIRST='Ann Marie'" SYSOP_LAST=O\'Hara "MINUTES=30  " PLAYS_PER_DAY=3 ANSI_BULLETIN=/bbs/a.ans \
   PLAIN_BULLETIN=/bbs/p.txt "BBS_NAM=typo" >"$work/board.conf"
 run_wrapper synchronet-door.sh "$work/DOOR32.SYS" 2
 [ "$status" = 0 ] || fail "the settings file's call ended with $status"
