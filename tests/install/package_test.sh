@@ -51,6 +51,9 @@ control=$(mktemp -d)
 root=$(mktemp -d)
 trap 'rm -rf "$control" "$root"' EXIT
 dpkg-deb -e "$deb" "$control"
+for script in postinst postrm; do
+  sh -n "$control/$script" || fail "$script is no shell script"
+done
 grep -q 'adduser --system --group .*spelstak' "$control/postinst" || fail "the post-install step makes no user"
 ! grep -v '^#' "$control/postrm" | grep -qE 'deluser|rm ' || fail "the post-removal step removes the user or the data"
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The README's install lines, run in the order written on a fresh clone of
 # the committed tree, with a temporary prefix in place of theirs: a Release
-# build of every executable (no debug information), each installed; then
+# build of every executable (no debug information; an empty build type is
+# Release too), each installed; then
 # the installed board wrapper, started with a search path that does not hold
 # the prefix and no SPELSTAK_CONF, finds the installed bridge and door and
 # the settings file of the install, and a caller on its stdio is played and
@@ -41,6 +42,10 @@ for exe in "${executables[@]}"; do
   ! readelf -S "$prefix/bin/$exe" | grep -q '\.debug_info' || fail "bin/$exe carries debug information"
 done
 grep -q '^CMAKE_BUILD_TYPE:STRING=Release$' "$work/clone/build/CMakeCache.txt" || fail "the build is not Release"
+# A build type given empty is Release too.
+cmake -S "$work/clone" -B "$work/empty-type" -DCMAKE_BUILD_TYPE= -DSPELSTAK_TESTS=OFF >"$work/empty-type.log" 2>&1 ||
+  fail "configuring with an empty build type failed"
+grep -q '^CMAKE_BUILD_TYPE:STRING=Release$' "$work/empty-type/CMakeCache.txt" || fail "an empty build type is not Release"
 for file in share/doc/spelstak/LICENSE share/doc/spelstak/CHANGELOG.md share/spelstak/examples/board.conf \
   lib/systemd/system/spelstak-telnet.socket; do
   [ -f "$prefix/$file" ] || fail "$file is not installed"
