@@ -9,48 +9,51 @@
 #   BOARD_DROP_FILE  the drop file the board wrote for this call
 #   NODE             the board's node number: each node has its own files
 #   --alias          the caller's handle in place of his real name
+#
+# The board's settings (data directory, board and sysop names, minutes,
+# plays per day, bulletins) come from the sysop's settings file: see
+# wrapper-lib.sh and board.conf. Errors, the wrapper's and the door's, go to
+# the node's log DATA_DIR/nodes/nodeN/door-errors.log (before the node is
+# known, DATA_DIR/nodes/door-errors.log), never to the caller's line.
 
-# The door's settings: edit these, or set the variables in the environment.
-data=${SPELSTAK_DATA:-/var/lib/spelstak}           # the data directory all nodes share
-door=${SPELSTAK_DOOR:-spelstak}                   # the door program
-drop_tool=${SPELSTAK_DROP_TOOL:-spelstak-drop}    # the drop-file bridge
-bbs_name=${SPELSTAK_BBS_NAME:-"My Board"}
-sysop_first=${SPELSTAK_SYSOP_FIRST:-John}
-sysop_last=${SPELSTAK_SYSOP_LAST:-Smith}
-call_minutes=${SPELSTAK_MINUTES:-60}               # longest call
-plays_per_day=${SPELSTAK_PLAYS:-U}                 # U for no limit
-ansi_bulletin=${SPELSTAK_ANSI_BULLETIN:-NONE}      # or a path: the colour score bulletin
-plain_bulletin=${SPELSTAK_PLAIN_BULLETIN:-NONE}    # or a path: the plain score bulletin
-
+exec 2>/dev/null
+here=$(dirname "$(readlink -f "$0")")
+. "$here/wrapper-lib.sh" || exit 1
 set -u
-export PATH=$PATH:/usr/local/bin:/usr/bin:/bin
-usage="usage: board-door.sh doorsys|door32|dorinfo|chain BOARD_DROP_FILE NODE [--alias]"
-format=${1:?$usage}
-board_drop=${2:?$usage}
-node=${3:?$usage}
+read_board_settings
+
+[ $# -ge 3 ] && [ $# -le 4 ] ||
+  wrapper_refuse "usage: board-door.sh doorsys|door32|dorinfo|chain BOARD_DROP_FILE NODE [--alias]"
+format=$1
+board_drop=$2
+node=$3
 alias_option=()
-[ "${4:-}" = "--alias" ] && alias_option=(--alias)
+if [ $# = 4 ]; then
+  [ "$4" = "--alias" ] || wrapper_refuse "the last argument is not --alias: $4"
+  alias_option=(--alias)
+fi
 case $node in
-  "" | *[!0-9]*) echo "board-door.sh: the node is not a number: $node" >&2; exit 2 ;;
+  "" | *[!0-9]*) wrapper_refuse "the node is not a number: $node" ;;
 esac
 
-node_dir=$data/nodes/node$node
-mkdir -p "$node_dir" || exit 1
-"$drop_tool" "$format" "$board_drop" "$node_dir/DROP.SYS" "${alias_option[@]}" || exit 2
+node_dir=$DATA_DIR/nodes/node$node
+wrapper_log_to "$node_dir/door-errors.log"
+"$DROP_TOOL" "$format" "$board_drop" "$node_dir/DROP.SYS" "${alias_option[@]}" ||
+  wrapper_fail 2 "the board's drop file was not converted (spelstak-drop: status $?)"
 
 # The configuration names the drop file; written whole, then renamed.
-printf '%s\r\n' "Spellstake node $node" SPITFIRE "$bbs_name" "$sysop_first" "$sysop_last" \
-  "$node_dir/DROP.SYS" "$call_minutes" "$ansi_bulletin" "$plain_bulletin" "$plays_per_day" -- \
-  >"$node_dir/NODE.CFG.tmp" && mv -f "$node_dir/NODE.CFG.tmp" "$node_dir/NODE.CFG" || exit 1
+printf '%s\r\n' "Spellstake node $node" SPITFIRE "$BBS_NAME" "$SYSOP_FIRST" "$SYSOP_LAST" \
+  "$node_dir/DROP.SYS" "$MINUTES" "$ANSI_BULLETIN" "$PLAIN_BULLETIN" "$PLAYS_PER_DAY" -- \
+  >"$node_dir/NODE.CFG.tmp" && mv -f "$node_dir/NODE.CFG.tmp" "$node_dir/NODE.CFG" ||
+  wrapper_fail 1 "cannot write $node_dir/NODE.CFG"
 
 # Whatever COM port the board named, a remote caller is on stdin/stdout; a
 # call at the board's console (speed 0) plays on that terminal as the door's
-# own console. The door's error details go to the node's log, not to the
-# caller.
+# own console.
 speed=$(sed -n '5{s/\r$//;p;q}' "$node_dir/DROP.SYS")
 port=$(sed -n '6{s/\r$//;p;q}' "$node_dir/DROP.SYS")
 case $port in "" | *[!0-9]*) port=1 ;; esac
 caller_line=("SPELSTAK_COM$port=stdio")
 [ "$speed" = 0 ] && caller_line=()
-cd "$data" || exit 1
-exec env "${caller_line[@]}" "$door" "$node_dir/NODE.CFG" 2>>"$node_dir/door-errors.log"
+cd "$DATA_DIR" || wrapper_fail 1 "cannot enter the data directory $DATA_DIR"
+exec env "${caller_line[@]}" "$DOOR" "$node_dir/NODE.CFG"

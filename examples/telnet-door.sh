@@ -7,26 +7,28 @@
 # on its stdin/stdout. The daemon does the telnet negotiation; the door puts
 # the terminal in raw mode and does the echo.
 #
-# Usage: telnet-door.sh [DATA_DIR [DOOR]]
-#   DATA_DIR  the door's data directory (default /var/lib/spelstak)
-#   DOOR      the door program (default: spelstak from PATH)
+# Usage: telnet-door.sh (no arguments)
 # A telnet caller logs in with no password: the name typed is the player.
+#
+# The board's settings (data directory, board and sysop names, minutes,
+# plays per day, security level, nodes, bulletins) come from the sysop's
+# settings file: see wrapper-lib.sh and board.conf (telnetd hands this no
+# environment, so it is the install's file). Errors, the wrapper's and the
+# door's, go to the node's log DATA_DIR/nodes/nodeN/door-errors.log (before a
+# node is taken, DATA_DIR/nodes/door-errors.log), never to the caller.
 
-# The board's settings: edit these.
-bbs_name="Spellstake Telnet"
-sysop_first="John"
-sysop_last="Smith"
-call_minutes=60        # longest call
-plays_per_day="U"      # U for no limit
-security_level=10
-node_count=8           # callers at once
-ansi_bulletin="NONE"   # or a path: the colour score bulletin
-plain_bulletin="NONE"  # or a path: the plain score bulletin
-
+exec 2>/dev/null
+here=$(dirname "$(readlink -f "$0")")
+. "$here/wrapper-lib.sh" || exit 1
 set -u
-export PATH=/usr/local/bin:/usr/bin:/bin LC_ALL=C
-data=${1:-/var/lib/spelstak}
-door=${2:-spelstak}
+export LC_ALL=C
+read_board_settings "BBS_NAME=Spellstake Telnet"
+case $NODE_COUNT in
+  "" | *[!0-9]*)
+    settings_problems+=("NODE_COUNT is not a number: $NODE_COUNT; 8 nodes")
+    NODE_COUNT=8
+    ;;
+esac
 
 # The caller's name: printable ASCII, blanks trimmed, at most 30 characters.
 ask_name() {
@@ -48,10 +50,10 @@ ask_name || exit 0
 # The first node nobody holds; its lock (descriptor 9, which the door
 # inherits) is held until the door ends, even when a hang-up ends this script
 # first.
-mkdir -p "$data/nodes" || exit 1
+wrapper_log_to "$DATA_DIR/nodes/door-errors.log"
 node=
-for ((n = 1; n <= node_count; n++)); do
-  exec 9>"$data/nodes/node$n.lock" || exit 1
+for ((n = 1; n <= NODE_COUNT; n++)); do
+  exec 9>"$DATA_DIR/nodes/node$n.lock" || wrapper_fail 1 "cannot open $DATA_DIR/nodes/node$n.lock"
   if flock -n 9; then
     node=$n
     break
@@ -62,21 +64,20 @@ if [ -z "$node" ]; then
   exit 0
 fi
 
-node_dir=$data/nodes/node$node
-mkdir -p "$node_dir" || exit 1
+node_dir=$DATA_DIR/nodes/node$node
+wrapper_log_to "$node_dir/door-errors.log"
 case ${TERM:-} in
   "" | dumb | unknown | network) ansi=FALSE ;;
   *) ansi=TRUE ;;
 esac
-printf '%s\r\n' "Spellstake telnet node $node" SPITFIRE "$bbs_name" "$sysop_first" "$sysop_last" \
-  "$node_dir/DROP.SYS" "$call_minutes" "$ansi_bulletin" "$plain_bulletin" "$plays_per_day" -- \
-  >"$node_dir/NODE.CFG" || exit 1
-printf '%s\r\n' "" "$name" "" "" 38400 1 "$call_minutes" "" "" "$ansi" "$security_level" \
-  >"$node_dir/DROP.SYS" || exit 1
+printf '%s\r\n' "Spellstake telnet node $node" SPITFIRE "$BBS_NAME" "$SYSOP_FIRST" "$SYSOP_LAST" \
+  "$node_dir/DROP.SYS" "$MINUTES" "$ANSI_BULLETIN" "$PLAIN_BULLETIN" "$PLAYS_PER_DAY" -- \
+  >"$node_dir/NODE.CFG" || wrapper_fail 1 "cannot write $node_dir/NODE.CFG"
+printf '%s\r\n' "" "$name" "" "" 38400 1 "$MINUTES" "" "" "$ansi" "$SECURITY_LEVEL" \
+  >"$node_dir/DROP.SYS" || wrapper_fail 1 "cannot write $node_dir/DROP.SYS"
 
-# The door's error details go to the node's log, not to the caller.
-cd "$data" || exit 1
-SPELSTAK_COM1=stdio "$door" "$node_dir/NODE.CFG" 2>>"$node_dir/door-errors.log"
+cd "$DATA_DIR" || wrapper_fail 1 "cannot enter the data directory $DATA_DIR"
+SPELSTAK_COM1=stdio "$DOOR" "$node_dir/NODE.CFG"
 status=$?
 # telnetd closes the connection as soon as this ends, dropping whatever the
 # door wrote that it has not yet sent on: give it a moment to send the

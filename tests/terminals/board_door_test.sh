@@ -10,8 +10,9 @@ skip_without tmux
 
 mkdir -p "$work/mystic/temp2"
 printf '%s\r\n' 2 5 38400 "Mystic BBS" 1 "Jane Doe" JD 20 45 1 2 >"$work/mystic/temp2/door32.sys"
-new_session caller "SPELSTAK_DATA='$data' SPELSTAK_DOOR='$door' SPELSTAK_DROP_TOOL='$drop_tool' \
-SPELSTAK_BBS_NAME='The Test Board' '$source_dir/examples/mystic-door.sh' '$work/mystic' 2; echo \$? >'$work/door.rc'"
+write_board_conf "BBS_NAME=The Test Board"
+new_session caller "SPELSTAK_CONF='$SPELSTAK_CONF' '$source_dir/examples/mystic-door.sh' '$work/mystic' 2; \
+echo \$? >'$work/door.rc'"
 
 wait_for caller "Press [Enter] to continue..."
 expect_row caller 5 '^ {29}Welcome to Spellstake$'

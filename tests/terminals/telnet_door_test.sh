@@ -11,11 +11,21 @@ skip_without tmux telnet systemd-socket-activate
 telnetd=/usr/sbin/telnetd
 [ -x "$telnetd" ] || { echo "SKIP: $telnetd is not installed"; exit 77; }
 
+# telnetd hands the wrapper no environment: a launcher names the test's
+# settings file (its data directory and door; the board's name left at the
+# telnet server's default).
+write_board_conf
+cat >"$work/telnet-door" <<LAUNCHER
+#!/bin/bash
+SPELSTAK_CONF='$SPELSTAK_CONF' exec '$source_dir/examples/telnet-door.sh'
+LAUNCHER
+chmod +x "$work/telnet-door"
+
 # A free port: try random ones until the listener says it is bound.
 for attempt in 1 2 3 4 5 6 7 8; do
   port=$((20000 + RANDOM % 40000))
   start_background systemd-socket-activate --inetd -a -l "127.0.0.1:$port" \
-    "$telnetd" -h -E "$source_dir/examples/telnet-door.sh $data $door" 2>"$work/listener.log"
+    "$telnetd" -h -E "$work/telnet-door" 2>"$work/listener.log"
   listener=$!
   deadline=$((SECONDS + 30))
   until grep -q "Listening on" "$work/listener.log" || ! kill -0 "$listener" 2>/dev/null; do

@@ -41,6 +41,14 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# The sysop's settings file of the wrappers, $work/board.conf, named by
+# SPELSTAK_CONF: this test's data directory, door and bridge, then the
+# KEY=value lines given.
+write_board_conf() {
+  printf '%s\n' "DATA_DIR=$data" "DOOR=$door" "DROP_TOOL=$drop_tool" "$@" >"$work/board.conf"
+  export SPELSTAK_CONF=$work/board.conf
+}
+
 # Starts a program in the background, stopped again in teardown.
 start_background() {
   "$@" &
@@ -114,7 +122,7 @@ start_line_pair() {
 # own window (an 8-colour xterm), for Jane Doe on COM 1 at 38400 with ANSI
 # and 45 minutes; its exit status lands in $work/door.rc.
 start_door_window() {
-  new_window sysop "cd '$data' && TERM=xterm SPELSTAK_DATA='$data' SPELSTAK_DOOR='$door' \
-SPELSTAK_BBS_NAME='The Test Board' SPELSTAK_MINUTES=45 \
+  write_board_conf "BBS_NAME=The Test Board" MINUTES=45
+  new_window sysop "cd '$data' && TERM=xterm SPELSTAK_CONF='$SPELSTAK_CONF' \
 '$source_dir/examples/serial-door.sh' '$work/com1' 'Jane Doe' 2>'$work/door-stderr.log'; echo \$? >'$work/door.rc'"
 }
