@@ -17,7 +17,9 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
        "while the sysop watches on the local console.\n"
        ".\n"
        "It comes with spelstak-drop, which converts a board's DOOR.SYS, DOOR32.SYS,\n"
-       "DORINFO1.DEF or CHAIN.TXT, spelstak-words for the words file, wrappers for\n"
+       "DORINFO1.DEF or CHAIN.TXT, spelstak-words for the words file,\n"
+       "spelstak-players for the players and day files, spelstak-setup for a new\n"
+       "data directory and its nodes, wrappers for\n"
        "Synchronet, Mystic, ENiGMA, WWIV, a serial line and a telnet door server\n"
        "(with its systemd units), and demo data.")
 set(CPACK_SET_DESTDIR ON)
