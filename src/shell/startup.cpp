@@ -14,6 +14,7 @@
 #include "door/output.h"
 #include "door/status_line.h"
 #include "ledger/finish_call.h"
+#include "ledger/name_lock.h"
 #include "ledger/player_lookup.h"
 #include "ledger/players_file.h"
 #include "shell/error_trap.h"
@@ -99,9 +100,12 @@ void RunCall(Call& call, const std::string& commandLine) {
   call.hotKeys.f7Armed = !cs.localMode;
   DrawStatusLine(call);
 
-  // 11-12: the remaining names, then the players file (daily limit, month test).
+  // 11-12: the remaining names; the caller's name held for the call (a
+  // second node under it is turned away here, before any play is recorded);
+  // then the players file (daily limit, month test).
   files.wordsFile = files.baseName + ".dat";
   files.dayFile = files.baseName + ".DAY";
+  HoldCallersName(call);
   LoadPlayersAtStartUp(call);
 
   // 13-15: welcome, the caller's record, the menu (which never returns).

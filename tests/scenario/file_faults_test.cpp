@@ -155,7 +155,7 @@ TEST(FileFaults, EachOperationOfACallFailingEndsItThroughTheTrap) {
 // wait only: then the trap ends it with its log line, nothing written.
 TEST(FileFaults, ALockNeverReleasedEndsTheCallAfterTheWait) {
   WholeCall c;
-  c.disk.lockHeldElsewhere = true;
+  c.disk.heldElsewhere.insert("SPELSTAK.LCK");
   const double started = c.clock.now;
   EXPECT_EQ(c.Run(), kExitFailure);
   EXPECT_GE(c.clock.now - started, 30);
@@ -173,7 +173,7 @@ TEST(FileFaults, ALockNeverReleasedEndsTheCallAfterTheWait) {
 // there, as at a prompt: logged, the call finished, no error.
 TEST(FileFaults, AHangUpDuringTheLockWaitEndsTheCallAsAHangUp) {
   WholeCall c;
-  c.disk.lockHeldElsewhere = true;
+  c.disk.heldElsewhere.insert("SPELSTAK.LCK");
   const double started = c.clock.now;
   c.clock.onWait = [&](FakeClock& clock) {
     if (clock.now - started > 2) c.serial.carrier = false;
@@ -205,7 +205,7 @@ TEST(FileFaults, AHangUpWhileTheLockIsHeldLogsWhatWasNotSaved) {
   c.clock.onWait = [&](FakeClock& clock) {
     if (!c.serial.toDoor.empty() || hungUpAt >= 0) return;
     hungUpAt = clock.now;
-    c.disk.lockHeldElsewhere = true;
+    c.disk.heldElsewhere.insert("SPELSTAK.LCK");
     c.serial.carrier = false;
   };
   c.serial.CallerTypes(keys);

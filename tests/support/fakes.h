@@ -118,6 +118,7 @@ class MemFileSystem : public FileSystem {
               const std::function<bool()>& keepWaiting) override;
   std::string ResolveName(const std::string& asWritten) override;
   std::string RealPath(const std::string& path) override { return path; }
+  Status MakeDirectory(const std::string&) override { return Status::Ok(); }  // no directories kept
 
   // Whether another node asking now for the lock on `path` would get it:
   // no lock of this node's holds it.

@@ -152,7 +152,7 @@ Status MemDisk::SyncDirectory(const std::string& dir) {
 
 Status MemDisk::TryLock(const std::string& path, std::unique_ptr<FileLock>* lock) {
   if (Status s = Enter("lock", path); !s.ok()) return s;
-  if (lockHeldElsewhere) return Status::Error(EWOULDBLOCK, "lock", path);
+  if (lockHeldElsewhere || heldElsewhere.count(path)) return Status::Error(EWOULDBLOCK, "lock", path);
   *lock = std::make_unique<MemDiskLock>(locksHeld);
   return Status::Ok();
 }

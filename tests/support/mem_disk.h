@@ -32,6 +32,8 @@ class MemDisk : public Disk {
   Status Remove(const std::string& path) override;
   Status SyncDirectory(const std::string& dir) override;
   Status TryLock(const std::string& path, std::unique_ptr<FileLock>* lock) override;
+  // Directories are not kept: every path names a file.
+  Status MakeDirectory(const std::string& dir) override { return Enter("mkdir", dir); }
   bool Exists(const std::string& path) override { return names_.count(path) != 0; }
   bool MayWrite(const std::string& path) override { return readOnly.count(path) == 0; }
   void CopyPermissions(const std::string&, int) override {}
@@ -67,6 +69,8 @@ class MemDisk : public Disk {
   std::set<std::string> readOnly;  // files the door may not write
   bool lockHeldElsewhere = false;  // another node holds every lock
   int locksHeld = 0;
+  // The lock files another node holds (beside lockHeldElsewhere's all).
+  std::set<std::string> heldElsewhere;
 
  private:
   struct Inode {
