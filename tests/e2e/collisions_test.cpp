@@ -1,16 +1,19 @@
 // Collisions between processes sharing one data directory, with the built
-// door: two calls under one name at once (the second is turned away, and the
-// name is free again at once when the first is killed), and a hang-up while
-// another process keeps the data directory's lock (the board's sequence of
-// SIGHUP, SIGTERM 5 s later, SIGKILL 5 s after that: the door must log what
+// door: the sysop's hold of a word doors are playing, two calls under one name at once (the second is turned away, and
+// the name is free again at once when the first is killed), and a hang-up while another process keeps the data
+// directory's lock (the board's sequence of SIGHUP, SIGTERM 5 s later, SIGKILL 5 s after that: the door must log what
 // it could not save and be gone before the SIGTERM).
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "e2e/door_process.h"
 #include "support/fakes.h"
@@ -41,6 +44,54 @@ struct HeldLock {
   int fd;
   bool held = false;
 };
+
+// spelstak-words run in `dir`; its exit status.
+int RunWordsTool(const std::string& dir, const std::string& args) {
+  const std::string command = "cd '" + dir + "' && '" SPELSTAK_WORDS_BINARY "' " + args + " >/dev/null 2>&1";
+  const int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The sysop holds the word two doors have been dealt; both callers then miss
+// it and pay to see it, and add a word each, while the tool keeps adding
+// words. The hold stays, and every caller's word and every tool word is there.
+TEST(Collisions, AHoldWhileDoorsPlayTheWordStaysHeld) {
+  constexpr int kNodes = 2;
+  std::vector<std::unique_ptr<e2e::DoorProcess>> doors;
+  doors.push_back(std::make_unique<e2e::DoorProcess>());
+  doors.push_back(std::make_unique<e2e::DoorProcess>(doors[0]->Dir()));
+  const std::string dir = doors[0]->Dir();
+  doors[0]->WriteFile("SPELSTAK.dat", " 1 \r\n0,BANANA,John Smith\r\n");
+  for (int n = 0; n < kNodes; ++n) {
+    e2e::DoorProcess& door = *doors[static_cast<size_t>(n)];
+    ASSERT_TRUE(door.Ready());
+    LayOutNode(door, std::to_string(n + 1), "Caller " + std::to_string(n + 1));
+    door.Send("\r\rB\r1\r\r0\rS\r");
+    ASSERT_TRUE(door.Start(SPELSTAK_BINARY, {"node" + std::to_string(n + 1) + ".cfg"}));
+  }
+  for (auto& door : doors) ASSERT_TRUE(door->ReadUntil("What is this word ? ")) << Escaped(door->received);
+  ASSERT_EQ(RunWordsTool(dir, "hold BANANA"), 0);
+  for (int n = 0; n < kNodes; ++n)
+    doors[static_cast<size_t>(n)]->Send("BANANO\rY\rY\r\rY\rA\rZYZYX" + std::string(1, static_cast<char>('A' + n)) +
+                                        "\rY\r\rN\r");
+  int toolWords = 0;
+  for (bool running = true; running; ++toolWords) {
+    ASSERT_EQ(RunWordsTool(dir, "add TOOL" + std::string(1, static_cast<char>('A' + toolWords % 26)) +
+                                    std::string(1, static_cast<char>('A' + toolWords / 26))),
+              0);
+    running = false;
+    for (auto& door : doors) running = running || (door->Running() && door->WaitExit(0.02) == -1);
+    ASSERT_LT(toolWords, 400) << "the doors did not finish";
+  }
+  const std::string words = doors[0]->ReadFile("SPELSTAK.dat");
+  EXPECT_EQ(words.rfind(" " + std::to_string(1 + kNodes + toolWords) + " \r\nU,BANANA,John Smith\r\n", 0), 0u)
+      << Escaped(words);
+  for (int n = 0; n < kNodes; ++n)
+    EXPECT_NE(words.find("ZYZYX" + std::string(1, static_cast<char>('A' + n)) + ",Caller " + std::to_string(n + 1)),
+              std::string::npos)
+        << Escaped(words);
+  EXPECT_EQ(RunWordsTool(dir, "check"), 0) << Escaped(words);
+}
 
 TEST(Collisions, ASecondCallUnderOneNameIsTurnedAwayUntilTheFirstEnds) {
   e2e::DoorProcess first;
