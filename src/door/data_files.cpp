@@ -1,10 +1,7 @@
 #include "door/data_files.h"
 
-#include <cerrno>
-
 #include "door/door_error.h"
 #include "door/output.h"
-#include "platform/disk_file_system.h"
 
 namespace spelstak {
 
@@ -45,32 +42,39 @@ std::string LockFileFor(DoorCall& call, const std::string& fileItChanges) {
   return LockFileIn(call.platform.fs, fileItChanges);
 }
 
-std::string LockFileIn(FileSystem& fs, const std::string& fileItChanges) {
-  std::string dir = DirectoryOf(fs.RealPath(fileItChanges));
-  return dir == "." ? kLockFileName : dir + "/" + kLockFileName;
+namespace {
+
+// The caller has hung up or a hang-up signal has come: the board takes the
+// line back and kills the door within seconds.
+bool CallerGone(DoorCall& call) {
+  return call.platform.console.HangupRequested() || (call.portOpen && !call.platform.serial.CarrierPresent());
 }
+
+}  // namespace
 
 std::unique_ptr<FileLock> LockDataDirectory(DoorCall& call, const std::string& fileItChanges) {
   Clock& clock = call.platform.clock;
-  const double started = clock.Now();
-  // A caller who hangs up meanwhile ends the call as at a prompt; once the
-  // call is ending (saving after a hang-up) the wait only runs its time.
-  auto keepWaiting = [&] {
-    if (clock.Now() - started >= kLockWaitSeconds) return false;
+  double goneAt = -1;  // when the wait first saw the caller gone
+  auto eachPause = [&] {
     FlushToCaller(call);
-    clock.Sleep(kLockRetrySeconds);
+    // A caller who hangs up meanwhile ends the call as at a prompt.
     if (!call.cs.callEnding && call.hooks.checkCarrier) call.hooks.checkCarrier();
-    return true;
+    if (goneAt < 0 && CallerGone(call)) goneAt = clock.Now();
+    return goneAt < 0 ? kLockWaitSeconds : goneAt + kHungUpLockWaitSeconds - clock.Now();
   };
-  std::unique_ptr<FileLock> lock;
-  Status locked = call.platform.fs.Lock(LockFileFor(call, fileItChanges), &lock, keepWaiting);
+  LockWaitResult waited = WaitForLock(call.platform.fs, clock, fileItChanges, kLockWaitSeconds, eachPause);
   // Given up after the wait: say so, where the system's reason ("Resource
   // temporarily unavailable") would not.
-  if (locked.err == EWOULDBLOCK || locked.err == EAGAIN)
-    throw DoorError{FileErrorNumber(locked), "cannot lock " + locked.path + ": held by another process for more than " +
-                                                 std::to_string(static_cast<int>(kLockWaitSeconds)) + " seconds"};
-  RaiseIfFailed(locked);
-  return lock;
+  if (waited.TimedOut() && goneAt >= 0)
+    throw DoorError{kErrPathFileAccess,
+                    "cannot lock " + waited.lockFile + ": still held by another process " +
+                        std::to_string(static_cast<int>(kHungUpLockWaitSeconds)) + " seconds after the caller hung up",
+                    /*afterHangUp=*/true};
+  if (waited.TimedOut())
+    throw DoorError{kErrPathFileAccess, "cannot lock " + waited.lockFile + ": held by another process for more than " +
+                                            std::to_string(static_cast<int>(kLockWaitSeconds)) + " seconds"};
+  RaiseIfFailed(waited.status);
+  return std::move(waited.lock);
 }
 
 }  // namespace spelstak

@@ -10,11 +10,10 @@
 #include <string>
 
 #include "door/door_call.h"
+#include "door/lock_wait.h"
 #include "platform/file_system.h"
 
 namespace spelstak {
-
-inline constexpr char kLockFileName[] = "SPELSTAK.LCK";
 
 // The whole file; a missing one raises error 53.
 std::string ReadDataFile(DoorCall& call, const std::string& name);
@@ -29,17 +28,20 @@ void ReplaceDataFile(DoorCall& call, const std::string& name, const std::string&
 void ReplaceDataFileInPieces(DoorCall& call, const std::string& name, const ContentPieces& next);
 void AppendDataFile(DoorCall& call, const std::string& name, const std::string& data);
 // How long a node waits for another to let go of the lock before the call
-// ends in the error trap, and how often it tries again meanwhile.
+// ends in the error trap; once the caller has hung up (or a hang-up signal
+// has come), how long from then at most: the board kills the door soon after.
 inline constexpr double kLockWaitSeconds = 30;
-inline constexpr double kLockRetrySeconds = 0.1;
+inline constexpr double kHungUpLockWaitSeconds = 3;
 
 // The lock file of the directory where `fileItChanges` really is (symbolic
 // links followed), so boards sharing a file through a link share its lock.
 std::string LockFileFor(DoorCall& call, const std::string& fileItChanges);
-// The same on a file system alone, for the tools that change data files.
-std::string LockFileIn(FileSystem& fs, const std::string& fileItChanges);
 // Holds that directory's exclusive lock until the result is destroyed; waits
-// while another node holds it, at most kLockWaitSeconds (then error 75).
+// while another node holds it, at most kLockWaitSeconds (then error 75). A
+// hang-up before or during the wait on a call still under way ends the call
+// as at a prompt; on a call that is ending the wait lasts at most
+// kHungUpLockWaitSeconds from the moment it sees the caller gone, and then
+// error 75 is raised marked afterHangUp.
 std::unique_ptr<FileLock> LockDataDirectory(DoorCall& call, const std::string& fileItChanges);
 
 }  // namespace spelstak

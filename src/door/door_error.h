@@ -36,6 +36,11 @@ struct DoorError {
   // What failed, the file or device, and why, in words for the sysop's error
   // log ("cannot open /bbs/node1/SFDOORS.DAT: No such file or directory").
   std::string detail = {};
+  // The failure ends a call whose caller has hung up (or that a hang-up
+  // signal ends) and keeps what the call would have saved from its file: the
+  // trap logs it even when disarmed, shows nothing, and the call closes as
+  // after a lost carrier.
+  bool afterHangUp = false;
 };
 
 // Whatever the cause, a forced end is finished the same way (FinishCall): the

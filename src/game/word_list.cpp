@@ -100,7 +100,9 @@ void AdjustWordScore(GameCall& call, const std::string& word, int delta) {
   WordList& list = call.game.wordList;
   for (int i = list.count; i >= 1; --i) {
     if (list.Word(i) == word) {
-      list.SetScore(i, NumberText(NumericValue(list.Score(i)) + delta));
+      // A word the sysop holds back ("U", worth 0 as a number) stays held:
+      // a game that had it dealt before the hold must not put it back in play.
+      if (list.Score(i) != "U") list.SetScore(i, NumberText(NumericValue(list.Score(i)) + delta));
       break;
     }
   }

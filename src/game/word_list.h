@@ -51,7 +51,8 @@ void LoadWordList(GameCall& call);
 void SaveWordList(GameCall& call);
 
 // +1 when the word is solved, -1 when it is revealed after a miss: changes
-// the score of the last record holding the word, in the file as it is now.
+// the score of the last record holding the word, in the file as it is now;
+// a score of exactly "U" (held back by the sysop) is left as it is.
 void AdjustWordScore(GameCall& call, const std::string& word, int delta);
 // Whether the words file as it is now holds the word: read afresh under the
 // lock, so a word another node has just added is seen.

@@ -1,8 +1,11 @@
 // The players file in memory, and the caller's own record.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/file_system.h"
 
 namespace spelstak {
 
@@ -38,6 +41,7 @@ struct LedgerState {
   bool resetPending = false;            // MonthlyReset ran in memory and has not reached the file yet
   std::vector<PlayerRecord> resetRows;  // the rows the reset was decided on, as read at start-up
   std::string playersText;              // the players file as OpenPlayersFile read it, for ReadPlayers
+  std::unique_ptr<FileLock> nameLock;   // the caller's name held for the run (ledger/name_lock.h)
 };
 
 }  // namespace spelstak

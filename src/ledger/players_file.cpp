@@ -1,6 +1,7 @@
 #include "ledger/players_file.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "door/data_files.h"
 #include "door/door_error.h"
@@ -12,6 +13,7 @@
 #include "text/field_writer.h"
 #include "text/number_text.h"
 #include "text/numeric_value.h"
+#include "text/text_util.h"
 
 namespace spelstak {
 
@@ -198,7 +200,16 @@ void SortAndWritePlayers(LedgerCall& call) {
 void SavePlayer(LedgerCall& call) {
   LedgerState& ledger = call.ledger;
   if (!ledger.playerFound) return;  // an empty CurrentPlayer would wipe the caller's row
-  auto lock = LockDataDirectory(call, call.files.playersFile);
+  std::unique_ptr<FileLock> lock;
+  try {
+    lock = LockDataDirectory(call, call.files.playersFile);
+  } catch (DoorError& error) {
+    // The caller hung up and the lock was not had in time: what is lost is
+    // named for the sysop, who can put it back by hand.
+    if (error.afterHangUp)
+      error.detail = "not saved: " + ledger.CurrentPlayer.name + " " + Trim(ledger.CurrentPlayer.money);
+    throw;
+  }
   const std::string& file = call.files.playersFile;
   PlayerTable fresh = ReadingPlayersFile(file, [&] { return ParsePlayersFile(ReadDataFile(call, file)); });
   if (ledger.resetPending) {

@@ -46,6 +46,8 @@ class Disk {
   virtual Status SyncDirectory(const std::string& dir) = 0;
   // The exclusive lock on a lock file; EWOULDBLOCK while another process holds it.
   virtual Status TryLock(const std::string& path, std::unique_ptr<FileLock>* lock) = 0;
+  // A new directory; ok when it is there already.
+  virtual Status MakeDirectory(const std::string& dir) = 0;
 
   virtual bool Exists(const std::string& path) = 0;
   // What is at `path` (platform/file_system.h); this form, for a disk of

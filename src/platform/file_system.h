@@ -88,6 +88,10 @@ class FileSystem {
   virtual Status Lock(const std::string& path, std::unique_ptr<FileLock>* lock,
                       const std::function<bool()>& keepWaiting) = 0;
 
+  // Makes the directory `dir` (its parent must exist); ok when it is there
+  // already. For the door's own lock directory.
+  virtual Status MakeDirectory(const std::string& dir) = 0;
+
   // `path` with every symbolic link on it followed (an absolute path), or as
   // given when it does not exist.
   virtual std::string RealPath(const std::string& path) = 0;
@@ -139,6 +143,7 @@ class FileSystemWrapper : public FileSystem {
   Status Lock(const std::string& p, std::unique_ptr<FileLock>* l, const std::function<bool()>& w) override {
     return target_.Lock(p, l, w);
   }
+  Status MakeDirectory(const std::string& d) override { return target_.MakeDirectory(d); }
   std::string RealPath(const std::string& p) override { return target_.RealPath(p); }
   std::string ResolveName(const std::string& n) override { return target_.ResolveName(n); }
   Status CanReplace(const std::string& p) override { return target_.CanReplace(p); }

@@ -180,6 +180,11 @@ class PosixDisk : public Disk {
     return Status::Ok();
   }
 
+  Status MakeDirectory(const std::string& dir) override {
+    if (::mkdir(dir.c_str(), 0777) == 0 || errno == EEXIST) return Status::Ok();
+    return Status::Error(errno, "mkdir", dir);
+  }
+
   bool Exists(const std::string& path) override {
     struct stat st;
     return ::stat(path.c_str(), &st) == 0;

@@ -52,10 +52,29 @@ bool ReportAndLog(Call& call, const DoorError& error) {
   return false;
 }
 
+// A failure after the caller hung up (what the call could not save): only
+// the log line with its detail, armed or not, then the close of a lost
+// carrier. A failure to log it ends the run at once.
+[[noreturn]] void LogAfterHangUp(Call& call, const DoorError& error) {
+  call.trap.running = true;
+  try {
+    AppendDataFile(call, call.files.baseName + ".ERR", LogLine(call, error) + "  " + error.detail + "\r\n");
+  } catch (const DoorError&) {
+    throw DoorClosed{kExitFailure};
+  } catch (const std::bad_alloc&) {
+    throw DoorClosed{kExitFailure};
+  }
+  call.sysopNote = error.detail;
+  call.trap.running = false;
+  call.trap.armed = false;
+  CloseDoor(call, kExitNormal);
+}
+
 }  // namespace
 
 void ErrorTrap(Call& call, const DoorError& error) {
   TrapState& trap = call.trap;
+  if (error.afterHangUp && !trap.running) LogAfterHangUp(call, error);
   // Disarmed, or a failure inside the trap itself: end at once, silently.
   if (!trap.armed || trap.running) throw DoorClosed{kExitFailure};
   trap.running = true;

@@ -15,6 +15,7 @@
 #include "door/status_line.h"
 #include "door/writable_check.h"
 #include "ledger/finish_call.h"
+#include "ledger/name_lock.h"
 #include "ledger/player_lookup.h"
 #include "ledger/players_file.h"
 #include "shell/error_trap.h"
@@ -100,9 +101,12 @@ void RunCall(Call& call, const std::string& commandLine) {
   call.hotKeys.f7Armed = !cs.localMode;
   DrawStatusLine(call);
 
-  // 11-12: the remaining names, then the players file (daily limit, month test).
+  // 11-12: the remaining names; the caller's name held for the call (a
+  // second node under it is turned away here, before any play is recorded);
+  // then the players file (daily limit, month test).
   files.wordsFile = files.baseName + ".dat";
   files.dayFile = files.baseName + ".DAY";
+  HoldCallersName(call);
   LoadPlayersAtStartUp(call);
   // No game is played that could not be saved.
   CheckFilesWritable(call);

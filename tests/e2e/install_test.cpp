@@ -79,6 +79,7 @@ TEST(Install, PutsEachPieceInPlaceAndTheInstalledDoorPlays) {
     EXPECT_TRUE(fs::is_regular_file(prefix / file)) << file;
   // The demo data is installed without a lock file of a run in the source tree.
   EXPECT_FALSE(fs::exists(prefix / "share/spelstak/SPELSTAK.LCK"));
+  EXPECT_FALSE(fs::exists(prefix / "share/spelstak/SPELSTAK.NAM"));
   // Every guide, and every per-board example executable as it stands in the source.
   std::error_code ec;
   for (const auto& entry : fs::directory_iterator(SPELSTAK_SOURCE_DIR "/docs", ec)) {

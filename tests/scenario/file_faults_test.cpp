@@ -18,6 +18,7 @@
 #include "support/config_file.h"
 #include "support/fakes.h"
 #include "support/mem_disk.h"
+#include "text/text_util.h"
 
 namespace spelstak {
 namespace {
@@ -152,7 +153,7 @@ TEST(FileFaults, EachOperationOfACallFailingEndsItThroughTheTrap) {
 // wait only: then the trap ends it with its log line, nothing written.
 TEST(FileFaults, ALockNeverReleasedEndsTheCallAfterTheWait) {
   WholeCall c;
-  c.disk.lockHeldElsewhere = true;
+  c.disk.heldElsewhere.insert("SPELSTAK.LCK");
   const double started = c.clock.now;
   EXPECT_EQ(c.Run(), kExitFailure);
   EXPECT_GE(c.clock.now - started, 30);
@@ -170,7 +171,7 @@ TEST(FileFaults, ALockNeverReleasedEndsTheCallAfterTheWait) {
 // there, as at a prompt: logged, the call finished, no error.
 TEST(FileFaults, AHangUpDuringTheLockWaitEndsTheCallAsAHangUp) {
   WholeCall c;
-  c.disk.lockHeldElsewhere = true;
+  c.disk.heldElsewhere.insert("SPELSTAK.LCK");
   const double started = c.clock.now;
   c.clock.onWait = [&](FakeClock& clock) {
     if (clock.now - started > 2) c.serial.carrier = false;
@@ -180,6 +181,41 @@ TEST(FileFaults, AHangUpDuringTheLockWaitEndsTheCallAsAHangUp) {
   EXPECT_EQ(c.disk.File("SPELSTAK.BAD").rfind("Jane Doe Dropped Carrier on 12-24-2026 at 12:00:0", 0), 0u)
       << Escaped(c.disk.File("SPELSTAK.BAD"));
   EXPECT_EQ(c.disk.File("SPELSTAK.ERR"), "<missing>");
+}
+
+// The caller hangs up at the last page pause before the save while another
+// process keeps the lock: the save waits 3 seconds from the hang-up, not 30
+// (a board kills the door 10 seconds after it), then logs error 75 with what
+// was not saved, and the call closes as after a lost carrier.
+TEST(FileFaults, AHangUpWhileTheLockIsHeldLogsWhatWasNotSaved) {
+  WholeCall clean;
+  ASSERT_EQ(clean.Run(), kExitNormal);
+  const std::string saved = clean.disk.File("SPELSTAK.PLY");
+  const size_t row = saved.find("Jane Doe,");
+  ASSERT_NE(row, std::string::npos);
+  const std::string money = saved.substr(row + 9, saved.find(',', row + 9) - row - 9);
+
+  WholeCall c;
+  std::string keys = kKeys;
+  keys.resize(keys.rfind("Y\r\r"));  // up to the word added, its page pause waiting
+  keys.pop_back();
+  double hungUpAt = -1;
+  c.clock.onWait = [&](FakeClock& clock) {
+    if (!c.serial.toDoor.empty() || hungUpAt >= 0) return;
+    hungUpAt = clock.now;
+    c.disk.heldElsewhere.insert("SPELSTAK.LCK");
+    c.serial.carrier = false;
+  };
+  c.serial.CallerTypes(keys);
+  EXPECT_EQ(RunDoor(c.platform, "door.cfg"), kExitNormal);
+  ASSERT_GE(hungUpAt, 0);
+  EXPECT_GE(c.clock.now - hungUpAt, 3);
+  EXPECT_LT(c.clock.now - hungUpAt, 3.5);
+  const std::string log = c.disk.File("SPELSTAK.ERR");
+  EXPECT_EQ(log.rfind("Spellstake ERROR 75 at line 0 on 12-24-2026 at ", 0), 0u) << Escaped(log);
+  EXPECT_NE(log.find("\r\n  not saved: Jane Doe " + Trim(money) + "\r\n"), std::string::npos) << Escaped(log);
+  EXPECT_EQ(c.disk.File("SPELSTAK.BAD").rfind("Jane Doe Dropped Carrier on 12-24-2026", 0), 0u);
+  EXPECT_EQ(c.disk.File("SPELSTAK.PLY").find("Jane Doe," + money + ","), std::string::npos);
 }
 
 // An allocation that fails (a players file of hundreds of megabytes read

@@ -4,6 +4,10 @@
 // record was found (which must leave his row alone).
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <map>
+#include <vector>
+
 #include "ledger/finish_call.h"
 #include "ledger/players_file.h"
 #include "shell/startup.h"
@@ -87,6 +91,56 @@ TEST(LedgerCalls, ForcedEndBeforeTheLookupLeavesTheCallersRow) {
     RunCallOf(m, "");
     EXPECT_EQ(m.disk.File("SPELSTAK.PLY"), file) << how;
     EXPECT_TRUE(m.disk.Has("/bbs/Plain.bbs")) << how;  // the rest of the end still runs
+  }
+}
+
+// Another process (a call under the same name on another node) holds the
+// caller's name lock.
+struct NamePlayingElsewhere : FileSystemWrapper {
+  using FileSystemWrapper::FileSystemWrapper;
+  Status Lock(const std::string& p, std::unique_ptr<FileLock>* l, const std::function<bool()>& w) override {
+    if (p.rfind("SPELSTAK.NAM/", 0) != 0) return FileSystemWrapper::Lock(p, l, w);
+    tried.push_back(p);
+    return Status::Error(EWOULDBLOCK, "lock", p);
+  }
+  std::vector<std::string> tried;
+};
+
+// A second call under a name already playing is turned away at start-up:
+// the notice and the page pause, the closing lines, no play recorded, nothing
+// saved, no bulletin made; the same when he hangs up at the pause.
+TEST(LedgerCalls, ASecondCallUnderANameAlreadyPlayingIsTurnedAway) {
+  FakeMachine m;
+  ASSERT_EQ(RunCallOf(m, "\r\rQ\rn\r"), 0);
+  const std::map<std::string, std::string> before = m.disk.Files();
+  for (const char* how : {"Enter", "hang-up"}) {
+    NamePlayingElsewhere playing(m.files);
+    Platform platform{m.console, m.serial, m.clock, m.random, playing};
+    m.serial.sent.clear();
+    m.serial.carrier = true;
+    m.clock.onWait = [&](FakeClock&) {
+      if (std::string(how) == "hang-up") m.serial.carrier = false;
+    };
+    m.serial.CallerTypes(std::string(how) == "Enter" ? "\r" : "");
+    EXPECT_EQ(RunDoor(platform, "door.cfg", {{1, "/dev/fake"}}), 0) << how;
+    ASSERT_EQ(playing.tried.size(), 1u);
+    // 64-bit FNV-1a of the name's bytes, the same on every machine and version.
+    EXPECT_EQ(playing.tried[0], "SPELSTAK.NAM/A62825389DA8BBC1");
+    const std::string& sent = m.serial.sent;
+    const size_t notice = sent.find("You are already playing on another node!!\r\n\r");
+    ASSERT_NE(notice, std::string::npos) << Escaped(sent);
+    EXPECT_EQ(sent.find("Welcome"), std::string::npos);
+    auto files = m.disk.Files();
+    if (std::string(how) == "hang-up") {
+      EXPECT_NE(files["SPELSTAK.BAD"].find("Jane Doe Dropped Carrier"), std::string::npos);
+      files.erase("SPELSTAK.BAD");
+    } else {
+      EXPECT_EQ(sent.substr(notice),
+                "You are already playing on another node!!\r\n\rPress [Enter] to continue... \r\n\r"
+                "Closing the Spellstake DOOR . . .\r\n\rReturning to The Board.\r\n\r"
+                "Please wait for the BBS to reload . . .\r\n\r");
+    }
+    EXPECT_EQ(files, before) << how;
   }
 }
 

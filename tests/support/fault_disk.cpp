@@ -67,6 +67,10 @@ Status FaultDisk::SyncDirectory(const std::string& dir) {
   return Call("syncdir", dir, [&] { return target_.SyncDirectory(dir); });
 }
 
+Status FaultDisk::MakeDirectory(const std::string& dir) {
+  return Call("mkdir", dir, [&] { return target_.MakeDirectory(dir); });
+}
+
 Status FaultDisk::TryLock(const std::string& path, std::unique_ptr<FileLock>* lock) {
   return Call("lock", path, [&] { return target_.TryLock(path, lock); });
 }

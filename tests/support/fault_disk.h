@@ -3,7 +3,7 @@
 // chosen errno without being made, or a test's hook runs right after each
 // call that was made (a hook that ends the process is a crash there). The
 // kinds are MemDisk's: "read", "create", "open", "write", "size",
-// "truncate", "sync", "close", "rename", "link", "remove", "syncdir", "lock".
+// "truncate", "sync", "close", "rename", "link", "remove", "syncdir", "lock", "mkdir".
 #pragma once
 
 #include <functional>
@@ -33,6 +33,7 @@ class FaultDisk : public Disk {
   Status Remove(const std::string& path) override;
   Status SyncDirectory(const std::string& dir) override;
   Status TryLock(const std::string& path, std::unique_ptr<FileLock>* lock) override;
+  Status MakeDirectory(const std::string& dir) override;
   bool Exists(const std::string& path) override { return target_.Exists(path); }
   bool MayWrite(const std::string& path) override { return target_.MayWrite(path); }
   void CopyPermissions(const std::string& path, int handle) override { target_.CopyPermissions(path, handle); }

@@ -180,7 +180,7 @@ Status MemDisk::SyncDirectory(const std::string& dir) {
 
 Status MemDisk::TryLock(const std::string& path, std::unique_ptr<FileLock>* lock) {
   if (Status s = Enter("lock", path); !s.ok()) return s;
-  if (lockHeldElsewhere) return Status::Error(EWOULDBLOCK, "lock", path);
+  if (lockHeldElsewhere || heldElsewhere.count(path)) return Status::Error(EWOULDBLOCK, "lock", path);
   auto other = heldByAnotherNode.find(path);
   if (other != heldByAnotherNode.end() && waitedFor_ != path) {
     std::function<void()> turn = std::move(other->second);

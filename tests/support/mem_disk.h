@@ -36,6 +36,8 @@ class MemDisk : public Disk {
   Status Remove(const std::string& path) override;
   Status SyncDirectory(const std::string& dir) override;
   Status TryLock(const std::string& path, std::unique_ptr<FileLock>* lock) override;
+  // Directories are kept while a file is under them; one made empty is not.
+  Status MakeDirectory(const std::string& dir) override { return Enter("mkdir", dir); }
   bool Exists(const std::string& path) override;
   bool MayWrite(const std::string& path) override { return readOnly.count(path) == 0; }
   void CopyPermissions(const std::string&, int) override {}
@@ -77,6 +79,7 @@ class MemDisk : public Disk {
   std::set<std::string> readOnly;  // files, and directories no file may be made in, the door may not write
   std::string user = "bbs";        // the user the door runs as
   bool lockHeldElsewhere = false;  // another node holds every lock, for good
+  std::set<std::string> heldElsewhere;  // the lock files another node holds, for good (beside lockHeldElsewhere's all)
   // Lock files another node holds now. A try for one is refused; meanwhile
   // that node takes its turn (what it writes under the lock; may be empty)
   // and lets go, so the next try gets it. A hold the turn sets again is for

@@ -1,6 +1,7 @@
 #include "players/bulletins_command.h"
 
 #include "common/tool_failure.h"
+#include "common/tool_lock.h"
 #include "door/call_settings.h"
 #include "door/door_error.h"
 #include "ledger/bulletins.h"
@@ -43,7 +44,7 @@ std::string WriteBulletinsNow(ToolPlatform& p, const PlayersOptions& o) {
   const BulletinName colour = NameOf(p, o, configFile, 8, t.colourBulletin(), t.colourBulletinAsWritten);
   if (plain.file.empty() && colour.file.empty()) return configFile + ": both bulletins are NONE; nothing written";
   const std::string playersFile = InDataDirectory(o.dir, kPlayersFileName);
-  auto lock = LockForChange(p, playersFile, o.lockWaitSeconds);
+  auto lock = LockBeside(p, playersFile, o.lockWaitSeconds);
   const PlayerTable table = ReadablePlayers(p.fs, playersFile);
   std::string written;
   if (!plain.file.empty()) {

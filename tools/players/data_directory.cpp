@@ -30,26 +30,6 @@ std::string ReadToolFileIfAny(FileSystem& fs, const std::string& file, bool* exi
   return text;
 }
 
-// The words tool's way of waiting for the door's lock, until the door and
-// the tools share one lock wait.
-std::unique_ptr<FileLock> LockForChange(ToolPlatform& p, const std::string& file, double seconds) {
-  const std::string lockPath = LockFileIn(p.fs, file);
-  const double started = p.clock.Now();
-  auto keepWaiting = [&] {
-    if (p.clock.Now() - started >= seconds) return false;
-    p.clock.Wait({}, kLockRetrySeconds);
-    return true;
-  };
-  std::unique_ptr<FileLock> lock;
-  Status s = p.fs.Lock(lockPath, &lock, keepWaiting);
-  if (s.err == EWOULDBLOCK)
-    throw ToolFailure{kExitTrouble, file + ": the lock " + lockPath + " stayed held by another process for " +
-                                        std::to_string(static_cast<long>(seconds)) +
-                                        (seconds == 1 ? " second" : " seconds") + "; nothing changed"};
-  if (!s.ok()) FailOn(s, file);
-  return lock;
-}
-
 void ReplaceToolFile(ToolPlatform& p, const std::string& file, const std::string& contents) {
   Status s = p.fs.ReplaceAtomically(file, contents);
   if (!s.ok()) FailOn(s, file);

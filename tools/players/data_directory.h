@@ -30,11 +30,6 @@ std::string ReadToolFile(FileSystem& fs, const std::string& file);
 // The same, or "" with *exists false when there is no such file.
 std::string ReadToolFileIfAny(FileSystem& fs, const std::string& file, bool* exists);
 
-// Takes the lock for a change of `file`, trying again for up to `seconds`;
-// ToolFailure (naming the lock) when another process holds it all that time.
-// Released when the result is destroyed.
-std::unique_ptr<FileLock> LockForChange(ToolPlatform& p, const std::string& file, double seconds);
-
 // Replaces the file atomically: the old file stays whole when this fails (ToolFailure).
 void ReplaceToolFile(ToolPlatform& p, const std::string& file, const std::string& contents);
 

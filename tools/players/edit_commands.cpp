@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "common/tool_failure.h"
+#include "common/tool_lock.h"
 #include "ledger/day_file.h"
 #include "ledger/ledger_keys.h"
 #include "ledger/players_file.h"
@@ -22,7 +23,7 @@ namespace {
 // door sorts it and rewritten in the door's format.
 void ChangePlayersFile(ToolPlatform& p, const std::string& file, double lockWaitSeconds,
                        const std::function<void(PlayerTable&)>& edit) {
-  auto lock = LockForChange(p, file, lockWaitSeconds);
+  auto lock = LockBeside(p, file, lockWaitSeconds);
   PlayerTable table = ReadablePlayers(p.fs, file);
   edit(table);
   SortPlayers(table);
@@ -100,7 +101,7 @@ std::string StartNewMonth(ToolPlatform& p, const PlayersOptions& o, const std::s
 std::string Forgive(ToolPlatform& p, const PlayersOptions& o) {
   const std::string file = InDataDirectory(o.dir, kDayFileName);
   const std::string& typed = o.operands[0];
-  auto lock = LockForChange(p, file, o.lockWaitSeconds);
+  auto lock = LockBeside(p, file, o.lockWaitSeconds);
   bool exists = true;
   DayPlays day = ReadDayFile(p, file, true, &exists);
   const std::string today = TodayText(p);

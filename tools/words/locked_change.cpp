@@ -1,29 +1,11 @@
 #include "words/locked_change.h"
 
-#include "door/data_files.h"
+#include "door/lock_wait.h"
 #include "game/word_list.h"
 #include "words/tool_failure.h"
 #include "words/words_file_scan.h"
 
 namespace spelstak {
-
-std::unique_ptr<FileLock> LockBeside(ToolPlatform& p, const std::string& file, double seconds) {
-  const std::string lockPath = LockFileIn(p.fs, file);
-  const double started = p.clock.Now();
-  auto keepWaiting = [&] {
-    if (p.clock.Now() - started >= seconds) return false;
-    p.clock.Wait({}, kLockRetrySeconds);
-    return true;
-  };
-  std::unique_ptr<FileLock> lock;
-  Status s = p.fs.Lock(lockPath, &lock, keepWaiting);
-  if (s.err == EWOULDBLOCK)
-    throw ToolFailure{kExitTrouble, file + ": the lock " + lockPath + " stayed held by another process for " +
-                                        std::to_string(static_cast<long>(seconds)) +
-                                        (seconds == 1 ? " second" : " seconds") + "; nothing changed"};
-  if (!s.ok()) FailOn(s, file);
-  return lock;
-}
 
 void WriteWordsFile(ToolPlatform& p, const std::string& file, const WordList& list) {
   // In pieces, as the door saves it, so no second copy of a large file is held.

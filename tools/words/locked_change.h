@@ -8,14 +8,11 @@
 #include <memory>
 #include <string>
 
+#include "common/tool_lock.h"
 #include "game/game_state.h"
 #include "words/tool_platform.h"
 
 namespace spelstak {
-
-// Takes that lock, trying again for up to `seconds`; ToolFailure (naming the
-// lock) when another process holds it all that time.
-std::unique_ptr<FileLock> LockBeside(ToolPlatform& p, const std::string& file, double seconds);
 
 // Under the lock: reads the file (which must be whole, see WhyNotWhole),
 // lets `edit` change the list the door loads, rewrites the file. `edit` may

@@ -117,6 +117,20 @@ TEST_F(WordListTest, ChangesKeepWhatOtherNodesWrote) {
   EXPECT_EQ(t.call.game.wordList.count, 4);
 }
 
+// The sysop holds a word (score "U") while a game has it dealt: the miss
+// paid to be seen and the solve leave the hold in place; only a number moves.
+TEST_F(WordListTest, AHeldWordStaysHeldWhateverTheGameDoes) {
+  SetFile(" 2 \r\n0,APPLE,A\r\n0,MELON,B\r\n");
+  LoadWordList(t.call);
+  SetFile(" 2 \r\nU,APPLE,A\r\n\"U\",MELON,B\r\n");
+  AdjustWordScore(t.call, "APPLE", -1);
+  AdjustWordScore(t.call, "MELON", +1);
+  EXPECT_EQ(File(), " 2 \r\nU,APPLE,A\r\nU,MELON,B\r\n");
+  SetFile(" 2 \r\nU2,APPLE,A\r\n0,MELON,B\r\n");
+  AdjustWordScore(t.call, "APPLE", +1);
+  EXPECT_EQ(File(), " 2 \r\n 1,APPLE,A\r\n0,MELON,B\r\n");
+}
+
 TEST_F(WordListTest, FieldsThatWouldShiftTheRecordsAreQuoted) {
   SetFile(" 1 \r\n0,APPLE,A\r\n");
   LoadWordList(t.call);
