@@ -75,8 +75,9 @@ void ParseDoorConfig(const std::string& text, const std::string& configFile, Cal
   int row = 1;
   for (const std::string& line : TextLines(text)) {
     if (row > kLastRow) break;
-    t.config[row] = TrimLeft(line);
-    if (t.config[row].compare(0, 2, "--") == 0) break;
+    std::string& cell = t.config[static_cast<size_t>(row)];
+    cell = TrimLeft(line);
+    if (cell.compare(0, 2, "--") == 0) break;
     ++row;
   }
 
@@ -88,7 +89,7 @@ void ParseDoorConfig(const std::string& text, const std::string& configFile, Cal
   t.dropFileAsWritten = Trim(c[6]);
   t.colourBulletinAsWritten = Trim(c[8]);
   t.plainBulletinAsWritten = Trim(c[9]);
-  for (int i = 6; i <= 10; ++i) c[i] = UpperCase(Trim(c[i]));
+  for (size_t i = 6; i <= 10; ++i) c[i] = UpperCase(Trim(c[i]));
 }
 
 std::string SysopUserName(CallTable& t) { return t.sysopFirstName() + " " + t.sysopLastName(); }
@@ -117,7 +118,7 @@ void ReadDropFile(DoorCall& call) {
   int row = 1;
   for (const std::string& line : TextLines(text)) {
     if (row > kLastRow) break;
-    t.drop[row++] = Trim(line);
+    t.drop[static_cast<size_t>(row++)] = Trim(line);
   }
   t.userName() = CallerNameOfUser(t.userName());
   CheckBbsType(call);

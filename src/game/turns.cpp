@@ -157,8 +157,9 @@ GameStep GuessLetter(GameCall& call) {
     break;
   }
 
-  w.availableBoard[letter - 'A'] = '_';
-  w.usedBoard[letter - 'A'] = letter;
+  const auto slot = static_cast<size_t>(letter - 'A');
+  w.availableBoard[slot] = '_';
+  w.usedBoard[slot] = letter;
   const float cost = IsVowel(letter) ? day.vowelCost : day.letterCost;
   day.bankroll = static_cast<float>(static_cast<double>(day.bankroll) - cost);
   bool hit = false;

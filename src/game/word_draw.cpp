@@ -93,7 +93,7 @@ std::vector<std::string> DrawWords(GameCall& call, int k) {
   std::vector<int> slots = DealableSlots(list);
   // Every slot not dealable counts as taken from the start.
   list.taken.assign(static_cast<size_t>(list.count) + 1, true);
-  for (int slot : slots) list.taken[slot] = false;
+  for (int slot : slots) list.taken[static_cast<size_t>(slot)] = false;
 
   std::vector<std::string> picked;
   while (static_cast<int>(picked.size()) < k && !slots.empty()) {
@@ -102,7 +102,7 @@ std::vector<std::string> DrawWords(GameCall& call, int k) {
     if (i >= slots.size()) i = slots.size() - 1;
     int slot = slots[i];
     slots.erase(slots.begin() + static_cast<long>(i));
-    list.taken[slot] = true;
+    list.taken[static_cast<size_t>(slot)] = true;
     picked.emplace_back(list.Word(slot));
   }
   return picked;
@@ -110,7 +110,7 @@ std::vector<std::string> DrawWords(GameCall& call, int k) {
 
 WordInPlay StartWord(const std::string& word) {
   WordInPlay w;
-  for (int i = 0; i < 26; ++i) {
+  for (size_t i = 0; i < 26; ++i) {
     w.availableBoard[i] = static_cast<char>('A' + i);
     w.usedBoard[i] = '_';
   }

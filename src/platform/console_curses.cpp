@@ -98,7 +98,7 @@ class CursesConsole : public Console {
     for (int r = 1; r <= rows; ++r) {
       for (int c = 1; c <= cols; ++c) {
         const Cell& cell = screen.At(r, c);
-        Cell& shown = shown_[r - 1][c - 1];
+        Cell& shown = shown_[static_cast<size_t>(r - 1)][static_cast<size_t>(c - 1)];
         if (!full && cell == shown) continue;
         DrawCell(r, c, cell);
         shown = cell;
@@ -110,7 +110,7 @@ class CursesConsole : public Console {
     if (cursorFits) move(row - 1, col - 1);
     if (redrawAll_) clearok(stdscr, TRUE);
     refresh();
-    for (int r = 1; r <= ScreenModel::kRows; ++r) lastRows_[r - 1] = screen.RowTrimmed(r);
+    for (int r = 1; r <= ScreenModel::kRows; ++r) lastRows_[static_cast<size_t>(r - 1)] = screen.RowTrimmed(r);
     drawnVersion_ = screen.Version();
     drawnOnce_ = true;
     redrawAll_ = false;
@@ -202,11 +202,12 @@ class CursesConsole : public Console {
   }
 
   void PrintLastScreen() {
-    int last = ScreenModel::kRows;
+    size_t last = ScreenModel::kRows;
     while (last > 0 && lastRows_[last - 1].empty()) --last;
     std::string text;
-    for (int r = 0; r < last; ++r) {
-      for (unsigned char byte : lastRows_[r]) {
+    for (size_t r = 0; r < last; ++r) {
+      for (char held : lastRows_[r]) {
+        const auto byte = static_cast<unsigned char>(held);
         if (!unicode_) {
           text.push_back(AsciiStandIn(byte));
           continue;

@@ -3,17 +3,23 @@
 #include <algorithm>
 
 namespace spelstak {
+namespace {
+
+// The array slot of a 1-based row or column.
+size_t Slot(int oneBased) { return static_cast<size_t>(oneBased - 1); }
+
+}  // namespace
 
 ScreenModel::ScreenModel() = default;
 
-Cell& ScreenModel::CellAt(int row, int col) { return cells_[row - 1][col - 1]; }
+Cell& ScreenModel::CellAt(int row, int col) { return cells_[Slot(row)][Slot(col)]; }
 
 Cell ScreenModel::Blank() const { return Cell{' ', static_cast<unsigned char>(fg_), static_cast<unsigned char>(bg_)}; }
 
 const Cell& ScreenModel::At(int row, int col) const {
   row = std::clamp(row, 1, kRows);
   col = std::clamp(col, 1, kCols);
-  return cells_[row - 1][col - 1];
+  return cells_[Slot(row)][Slot(col)];
 }
 
 void ScreenModel::SetColour(int fg, int bg) {
@@ -43,15 +49,15 @@ void ScreenModel::SetWindow(int top, int bottom) {
 }
 
 void ScreenModel::ClearWindow() {
-  for (int r = top_; r <= bottom_; ++r) cells_[r - 1].fill(Blank());
+  for (int r = top_; r <= bottom_; ++r) cells_[Slot(r)].fill(Blank());
   row_ = top_;
   col_ = 1;
   ++version_;
 }
 
 void ScreenModel::Scroll() {
-  for (int r = top_; r < bottom_; ++r) cells_[r - 1] = cells_[r];
-  cells_[bottom_ - 1].fill(Blank());
+  for (int r = top_; r < bottom_; ++r) cells_[Slot(r)] = cells_[Slot(r + 1)];
+  cells_[Slot(bottom_)].fill(Blank());
 }
 
 void ScreenModel::NewLine() {
@@ -86,7 +92,7 @@ void ScreenModel::Write(std::string_view bytes) {
 
 std::string ScreenModel::RowText(int row) const {
   std::string s;
-  for (const Cell& c : cells_[std::clamp(row, 1, kRows) - 1]) s.push_back(static_cast<char>(c.ch));
+  for (const Cell& c : cells_[Slot(std::clamp(row, 1, kRows))]) s.push_back(static_cast<char>(c.ch));
   return s;
 }
 

@@ -164,7 +164,7 @@ class PosixSerialPort : public SerialPort {
       // The device's own settings come back, except that hang-up on close
       // stays off: closing the port must never drop the caller's line.
       termios restore = saved_;
-      restore.c_cflag &= ~HUPCL;
+      restore.c_cflag &= ~static_cast<tcflag_t>(HUPCL);
       DrainOutput();
       ::tcsetattr(settingsFd_, TCSANOW, &restore);
       haveSaved_ = false;
@@ -226,7 +226,7 @@ class PosixSerialPort : public SerialPort {
     if (::tcgetattr(fd, &saved_) != 0) return Status::Error(errno, "tcgetattr", device_);
     termios raw = saved_;
     ::cfmakeraw(&raw);
-    raw.c_cflag &= ~(CSIZE | PARENB | CSTOPB | HUPCL);
+    raw.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB | CSTOPB | HUPCL);
     raw.c_cflag |= CS8 | CLOCAL | CREAD;
     // Reads happen only after poll() reports input. On a descriptor shared
     // with the BBS (stdio) one byte is the minimum, so a read never returns

@@ -37,10 +37,11 @@ std::string NumberText(double value) {
   int fixedWidth = exponent >= 0 ? std::max(exponent + 1, count) : -exponent - 1 + count;
   if (fixedWidth <= kDigits) {
     if (exponent >= 0) {
-      if (count <= exponent + 1) return sign + digits + std::string(exponent + 1 - count, '0');
-      return sign + digits.substr(0, exponent + 1) + "." + digits.substr(exponent + 1);
+      const auto whole = static_cast<size_t>(exponent + 1);  // digits before the point
+      if (digits.size() <= whole) return sign + digits + std::string(whole - digits.size(), '0');
+      return sign + digits.substr(0, whole) + "." + digits.substr(whole);
     }
-    return sign + "." + std::string(-exponent - 1, '0') + digits;
+    return sign + "." + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
   }
 
   std::string mantissa = digits.substr(0, 1);

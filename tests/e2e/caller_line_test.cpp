@@ -65,7 +65,7 @@ class DoorOnSocket {
 
   bool Started() const { return pid_ > 0; }
   void Send(const std::string& bytes) {
-    ASSERT_EQ(::write(ends_[0], bytes.data(), bytes.size()), (ssize_t)bytes.size());
+    ASSERT_EQ(::write(ends_[0], bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
   }
   void HalfClose() { ::shutdown(ends_[0], SHUT_WR); }
 

@@ -121,7 +121,8 @@ int Occurrences(const std::string& text, const std::string& part) {
 
 std::string Escaped(const std::string& bytes) {
   std::string out;
-  for (unsigned char c : bytes) {
+  for (char byte : bytes) {
+    const auto c = static_cast<unsigned char>(byte);
     switch (c) {
       case 27: out += "\\e"; break;
       case 13: out += "\\r"; break;

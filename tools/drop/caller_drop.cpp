@@ -25,7 +25,7 @@ std::string DoorDropText(const CallerDrop& drop) {
   line[10] = drop.ansi ? "TRUE" : "FALSE";
   line[11] = drop.securityLevel;
   std::string text;
-  for (int i = 1; i <= 11; ++i) text += line[i] + "\r\n";
+  for (size_t i = 1; i <= 11; ++i) text += line[i] + "\r\n";
   return text;
 }
 

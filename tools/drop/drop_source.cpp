@@ -12,7 +12,8 @@ constexpr size_t kMostQuotedBytes = 40;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool HoldsControlByte(const std::string& line) {
-  for (unsigned char ch : line) {
+  for (char byte : line) {
+    const auto ch = static_cast<unsigned char>(byte);
     if (ch < 32 || ch == 127) return true;
   }
   return false;

@@ -50,7 +50,7 @@ TEST(ReadDoorConfig, NormalisesEachLine) {
   const char* expected[] = {
       "door.cfg", "FIRST ONE",       "SPITFIRE ", "My Board  ", "John",   "Smith", "/BBS/NODE1/DROP.SYS",
       "45",       "/BBS/SCORES.ANS", "NONE",      "U",          "extra  "};
-  for (int i = 0; i <= 11; ++i) EXPECT_EQ(c[i], expected[i]) << "line " << i;
+  for (size_t i = 0; i <= 11; ++i) EXPECT_EQ(c[i], expected[i]) << "line " << i;
   EXPECT_EQ(s.call.cs.callTable.dropFileAsWritten, "/bbs/Node1/drop.sys");
   EXPECT_EQ(s.call.cs.callTable.colourBulletinAsWritten, "/bbs/Scores.ans");
   EXPECT_EQ(s.call.cs.callTable.plainBulletinAsWritten, "none");

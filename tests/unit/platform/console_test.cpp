@@ -133,7 +133,7 @@ TEST(CursesConsole, DrawsGlyphsAndReadsKeysOnATerminal) {
   EXPECT_TRUE(ReadUntil(master, "\u2554\u2550\u2557 Hi\u2190", &seen)) << Escaped(seen);
   // xterm's F7, F10, then x, Enter, Backspace, and an up arrow as sent outside keypad mode.
   const std::string typed = "\x1b[18~\x1b[21~x\r\x7f\x1b[A";
-  ASSERT_EQ(::write(master, typed.data(), typed.size()), (ssize_t)typed.size());
+  ASSERT_EQ(::write(master, typed.data(), typed.size()), static_cast<ssize_t>(typed.size()));
   std::string report;
   for (;;) {
     if (master >= 0 && report.find('|') != std::string::npos) {

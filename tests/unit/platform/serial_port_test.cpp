@@ -51,7 +51,7 @@ struct Pty {
     return got;
   }
   void Write(const std::string& bytes) {
-    ASSERT_EQ(::write(master, bytes.data(), bytes.size()), (ssize_t)bytes.size());
+    ASSERT_EQ(::write(master, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
   }
 };
 
@@ -121,7 +121,7 @@ TEST(PosixSerialPort, SettingsAndSpeed) {
   EXPECT_EQ(after.c_lflag, before.c_lflag);
   EXPECT_EQ(after.c_iflag, before.c_iflag);
   EXPECT_EQ(after.c_oflag, before.c_oflag);
-  EXPECT_EQ(after.c_cflag, before.c_cflag & ~HUPCL);
+  EXPECT_EQ(after.c_cflag, (before.c_cflag & ~static_cast<tcflag_t>(HUPCL)));
 
   // A speed termios does not know leaves the device's speed as it was.
   ASSERT_TRUE(port->Open(pty.name, 14400).ok());
