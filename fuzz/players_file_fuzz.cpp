@@ -41,6 +41,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Fail("rows were lost on the way through the file", text);
   CheckSame(table.BestEver, again.BestEver, text);
   CheckSame(table.LastChampion, again.LastChampion, text);
-  for (int i = 1; i <= table.RowsHeld(); ++i) CheckSame(table.rows[i], again.rows[i], text);
+  for (size_t i = 1; i <= static_cast<size_t>(table.RowsHeld()); ++i) CheckSame(table.rows[i], again.rows[i], text);
   return 0;
 }

@@ -74,9 +74,11 @@ std::string BulletinText(const PlayerTable& table, const std::string& title, boo
 void WriteBulletins(LedgerCall& call) {
   const CallSettings& settings = call.cs.settings;
   if (settings.plainBulletin.stored != "NONE")
-    ReplaceDataFile(call, NameToOpen(call, settings.plainBulletin), BulletinText(call.ledger.table, call.cs.title, false));
+    ReplaceDataFile(call, NameToOpen(call, settings.plainBulletin),
+                    BulletinText(call.ledger.table, call.cs.title, false));
   if (settings.colourBulletin.stored != "NONE")
-    ReplaceDataFile(call, NameToOpen(call, settings.colourBulletin), BulletinText(call.ledger.table, call.cs.title, true));
+    ReplaceDataFile(call, NameToOpen(call, settings.colourBulletin),
+                    BulletinText(call.ledger.table, call.cs.title, true));
 }
 
 }  // namespace spelstak

@@ -37,7 +37,7 @@ std::string NumberText(double value) {
   int fixedWidth = exponent >= 0 ? std::max(exponent + 1, count) : -exponent - 1 + count;
   if (fixedWidth <= kDigits) {
     if (exponent >= 0) {
-      const auto whole = static_cast<size_t>(exponent + 1);  // digits before the point
+      const size_t whole = static_cast<size_t>(exponent) + 1;  // digits before the point
       if (digits.size() <= whole) return sign + digits + std::string(whole - digits.size(), '0');
       return sign + digits.substr(0, whole) + "." + digits.substr(whole);
     }

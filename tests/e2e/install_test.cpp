@@ -74,8 +74,7 @@ TEST(Install, PutsEachPieceInPlaceAndTheInstalledDoorPlays) {
   for (const char* file :
        {"share/man/man1/spelstak.1", "share/man/man1/spelstak-drop.1", "share/man/man1/spelstak-words.1",
         "share/man/man1/spelstak-setup.1", "share/man/man1/spelstak-players.1", "share/spelstak/SPELSTAK.cfg",
-        "share/spelstak/SPELSTAK.INS",
-        "share/spelstak/SPELSTAK.dat", "share/doc/spelstak/README.md"})
+        "share/spelstak/SPELSTAK.INS", "share/spelstak/SPELSTAK.dat", "share/doc/spelstak/README.md"})
     EXPECT_TRUE(fs::is_regular_file(prefix / file)) << file;
   // The demo data is installed without a lock file of a run in the source tree.
   EXPECT_FALSE(fs::exists(prefix / "share/spelstak/SPELSTAK.LCK"));

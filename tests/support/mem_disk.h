@@ -75,10 +75,10 @@ class MemDisk : public Disk {
   std::function<void(MemDisk&)> afterCall;  // after each call that changed something
 
   long pid = 4242;
-  std::set<long> alive;            // other processes still running
-  std::set<std::string> readOnly;  // files, and directories no file may be made in, the door may not write
-  std::string user = "bbs";        // the user the door runs as
-  bool lockHeldElsewhere = false;  // another node holds every lock, for good
+  std::set<long> alive;                 // other processes still running
+  std::set<std::string> readOnly;       // files, and directories no file may be made in, the door may not write
+  std::string user = "bbs";             // the user the door runs as
+  bool lockHeldElsewhere = false;       // another node holds every lock, for good
   std::set<std::string> heldElsewhere;  // the lock files another node holds, for good (beside lockHeldElsewhere's all)
   // Lock files another node holds now. A try for one is refused; meanwhile
   // that node takes its turn (what it writes under the lock; may be empty)

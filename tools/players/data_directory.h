@@ -22,7 +22,7 @@ std::string InDataDirectory(const std::string& dir, const std::string& name);
 
 // The largest players, day or configuration file the tool reads: far past any
 // board's (a million players), small enough to hold whole.
-inline constexpr size_t kLargestDataFile = 64 * 1024 * 1024;
+inline constexpr size_t kLargestDataFile = size_t{64} * 1024 * 1024;
 
 // The whole file, a regular one of at most kLargestDataFile bytes; ToolFailure
 // (exit 2) naming it when it cannot be read or is not such a file.
