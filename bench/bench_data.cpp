@@ -26,9 +26,9 @@ std::string PlayersFileOf(int n) {
   std::mt19937 rng(2);
   std::uniform_int_distribution<int> money(0, 99999);
   PlayerTable table;
-  table.PlayerCount = n;
-  table.BestEver = PlayerRecord{"Position Open", "0", "12-01-2026"};
-  table.LastChampion = table.BestEver;
+  table.playerCount = n;
+  table.bestEver = PlayerRecord{"Position Open", "0", "12-01-2026"};
+  table.lastChampion = table.bestEver;
   char name[32];
   for (int i = 1; i <= n; ++i) {
     std::snprintf(name, sizeof name, "Player %06d", i);

@@ -37,10 +37,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } catch (const DoorError&) {
     fuzz::Fail("the players file the door wrote does not read", text);
   }
-  if (again.PlayerCount != table.PlayerCount || again.RowsHeld() != table.RowsHeld())
+  if (again.playerCount != table.playerCount || again.RowsHeld() != table.RowsHeld())
     fuzz::Fail("rows were lost on the way through the file", text);
-  CheckSame(table.BestEver, again.BestEver, text);
-  CheckSame(table.LastChampion, again.LastChampion, text);
+  CheckSame(table.bestEver, again.bestEver, text);
+  CheckSame(table.lastChampion, again.lastChampion, text);
   for (size_t i = 1; i <= static_cast<size_t>(table.RowsHeld()); ++i) CheckSame(table.rows[i], again.rows[i], text);
   return 0;
 }

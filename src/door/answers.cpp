@@ -34,7 +34,7 @@ constexpr double kPastDeadline = 0.001;
 // the idle time-out, the time limit, or the status line's next minutes figure.
 double SecondsToNextDeadline(DoorCall& call) {
   const AnswerState& a = call.answers;
-  double next = std::min({a.idleDeadline, call.cs.endTime, NextMinutesChange(call)});
+  double next = std::min({a.idleDeadline, call.callState.endTime, NextMinutesChange(call)});
   if (!a.idleWarningShown) next = std::min(next, a.idleWarningTime);
   return std::max(0.0, next - call.platform.clock.Now()) + kPastDeadline;
 }
@@ -78,7 +78,7 @@ void Check(const std::function<void()>& hook) {
 }  // namespace
 
 void AbortCall(DoorCall& call) {
-  call.cs.callEnding = true;
+  call.callState.callEnding = true;
   throw CallEnds{};
 }
 
@@ -91,16 +91,16 @@ void WaitForKey(DoorCall& call, double seconds) {
 }
 
 std::string ReadAnswer(DoorCall& call, std::string_view prompt) {
-  CallState& cs = call.cs;
+  CallState& callState = call.callState;
   AnswerState& a = call.answers;
   Clock& clock = call.platform.clock;
-  if (cs.callEnding) return a.typed;
+  if (callState.callEnding) return a.typed;
 
   Check(call.hooks.showMinutesTag);
   ShowWhite(call, std::string(prompt) + " ");
   a.promptShownAgain = prompt;
   a.typed.clear();
-  cs.lineCount = 0;
+  callState.lineCount = 0;
   double now = clock.Now();
   a.idleDeadline = now + kIdleSeconds;
   a.idleWarningTime = std::floor(now + kWarningSeconds);
@@ -153,26 +153,26 @@ std::string ReadAnswer(DoorCall& call, std::string_view prompt) {
 }
 
 void EndLine(DoorCall& call, std::string_view text) {
-  CallState& cs = call.cs;
-  if (cs.callEnding) return;
+  CallState& callState = call.callState;
+  if (callState.callEnding) return;
   Check(call.hooks.checkTimeLimit);
   UpdateTimeLeft(call);
   Check(call.hooks.checkCarrier);
   ShowWhiteLine(call, text);
   // The sysop's keys once the line is out, so a chat comes after it.
   ServiceHotKeys(call);
-  if (++cs.lineCount == 23) PagePause(call);
+  if (++callState.lineCount == 23) PagePause(call);
 }
 
 std::string PagePause(DoorCall& call) {
-  CallState& cs = call.cs;
-  if (cs.callEnding) {
-    cs.lineCount = 0;
+  CallState& callState = call.callState;
+  if (callState.callEnding) {
+    callState.lineCount = 0;
     return call.answers.typed;
   }
   ShowPressEnter(call);
   std::string answer = ReadAnswer(call);
-  cs.lineCount = 0;
+  callState.lineCount = 0;
   return answer;
 }
 

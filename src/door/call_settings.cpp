@@ -39,21 +39,21 @@ int SerialOpenErrorNumber(const Status& s) {
 }
 
 // The configuration and drop files by the names the table holds (before the settings are read).
-FileName ConfigFileIn(const CallTable& t) { return FileName{t.configFileName(), t.configFileAsWritten}; }
-FileName DropFileIn(const CallTable& t) { return FileName{t.dropFilePath(), t.dropFileAsWritten}; }
+FileName ConfigFileIn(const CallTable& t) { return FileName{t.ConfigFileName(), t.configFileAsWritten}; }
+FileName DropFileIn(const CallTable& t) { return FileName{t.DropFilePath(), t.dropFileAsWritten}; }
 
 void OpenSerialPort(DoorCall& call) {
-  const CallSettings& settings = call.cs.settings;
+  const CallSettings& settings = call.callState.settings;
   std::string device;
-  if (!SerialDeviceFor(settings.comPort, call.cs.serialDevices, &device)) {
-    throw DoorError{kErrBadFileName, "cannot open COM port \"" + call.cs.callTable.comPort() + "\" of " +
+  if (!SerialDeviceFor(settings.comPort, call.callState.serialDevices, &device)) {
+    throw DoorError{kErrBadFileName, "cannot open COM port \"" + call.callState.callTable.ComPort() + "\" of " +
                                          NameToOpen(call, settings.dropFile) + ": not a port number from 1 to 255"};
   }
   // Past any real line speed is as unknown a speed as 0: the line keeps its own.
   long baud = ClampedWhole(settings.baud, 0, kFastestLine);
   for (;;) {
     Status s = call.platform.serial.Open(device, baud);
-    if (s.ok()) break;
+    if (s.Succeeded()) break;
     ReportDeviceError(call, DoorError{SerialOpenErrorNumber(s), s.ToString()});  // returns only to retry
   }
   call.portOpen = true;
@@ -66,7 +66,7 @@ std::string NameToOpen(DoorCall& call, const FileName& name) {
 }
 
 void ReadDoorConfig(DoorCall& call) {
-  CallTable& t = call.cs.callTable;
+  CallTable& t = call.callState.callTable;
   const std::string configFile = NameToOpen(call, ConfigFileIn(t));
   ParseDoorConfig(ReadDataFile(call, configFile), configFile, t);
 }
@@ -92,76 +92,76 @@ void ParseDoorConfig(const std::string& text, const std::string& configFile, Cal
   for (size_t i = 6; i <= 10; ++i) c[i] = UpperCase(Trim(c[i]));
 }
 
-std::string SysopUserName(CallTable& t) { return t.sysopFirstName() + " " + t.sysopLastName(); }
+std::string SysopUserName(CallTable& t) { return t.SysopFirstName() + " " + t.SysopLastName(); }
 
 void OpenCall(DoorCall& call) {
-  CallState& cs = call.cs;
-  CallTable& t = cs.callTable;
-  if (cs.localMode) {
-    t.userName() = SysopUserName(t);
-    t.baudRate() = "0";
-    t.minutesLeft() = "999";
-    t.securityLevel() = "Sysop";
-    t.bbsName() = "DOS";
-    t.bbsType() = "DOS";
+  CallState& callState = call.callState;
+  CallTable& t = callState.callTable;
+  if (callState.localMode) {
+    t.UserName() = SysopUserName(t);
+    t.BaudRate() = "0";
+    t.MinutesLeft() = "999";
+    t.SecurityLevel() = "Sysop";
+    t.BbsName() = "DOS";
+    t.BbsType() = "DOS";
   } else {
     ReadDropFile(call);
   }
-  cs.settings = ParseCallSettings(t);
-  if (cs.settings.localSpeed) cs.localMode = true;  // a call at the board's console runs locally
-  if (!cs.localMode) OpenSerialPort(call);
+  callState.settings = ParseCallSettings(t);
+  if (callState.settings.localSpeed) callState.localMode = true;  // a call at the board's console runs locally
+  if (!callState.localMode) OpenSerialPort(call);
 }
 
 void ReadDropFile(DoorCall& call) {
-  CallTable& t = call.cs.callTable;
+  CallTable& t = call.callState.callTable;
   std::string text = ReadDataFile(call, NameToOpen(call, DropFileIn(t)));
   int row = 1;
   for (const std::string& line : TextLines(text)) {
     if (row > kLastRow) break;
     t.drop[static_cast<size_t>(row++)] = Trim(line);
   }
-  t.userName() = CallerNameOfUser(t.userName());
+  t.UserName() = CallerNameOfUser(t.UserName());
   CheckBbsType(call);
 }
 
 void CheckBbsType(DoorCall& call) {
-  CallTable& t = call.cs.callTable;
-  if (t.bbsType() == "SPITFIRE") {
-    if (NumericValue(t.maxMinutes()) <= NumericValue(t.minutesLeft()))
-      t.minutesLeft() = t.maxMinutes();
+  CallTable& t = call.callState.callTable;
+  if (t.BbsType() == "SPITFIRE") {
+    if (NumericValue(t.MaxMinutes()) <= NumericValue(t.MinutesLeft()))
+      t.MinutesLeft() = t.MaxMinutes();
     else
-      t.maxMinutes() = t.minutesLeft();
+      t.MaxMinutes() = t.MinutesLeft();
     return;
   }
   // The port is not open yet: the sysop alone is told, in the console's colour.
-  WriteLocal(call, "You have selected " + t.bbsType() + " as your BBS type in " + t.configFileName() + "\r");
-  WriteLocal(call, "This door does not presently support " + t.bbsType() + "\r");
+  WriteLocal(call, "You have selected " + t.BbsType() + " as your BBS type in " + t.ConfigFileName() + "\r");
+  WriteLocal(call, "This door does not presently support " + t.BbsType() + "\r");
   WriteLocal(call, "Program will now terminate!\r");
-  call.sysopNote = "cannot use BBS type \"" + t.bbsType() + "\" of " + NameToOpen(call, ConfigFileIn(t)) +
+  call.sysopNote = "cannot use BBS type \"" + t.BbsType() + "\" of " + NameToOpen(call, ConfigFileIn(t)) +
                    ": the door supports SPITFIRE only";
   throw DoorClosed{kExitUnsupportedBbs};
 }
 
 void StartCallClock(DoorCall& call) {
-  CallState& cs = call.cs;
-  cs.endTime = call.platform.clock.Now() + cs.settings.minutes * 60 - 60;
+  CallState& callState = call.callState;
+  callState.endTime = call.platform.clock.Now() + callState.settings.minutes * 60 - 60;
 }
 
 CallSettings ParseCallSettings(const CallTable& t) {
   CallSettings s;
   s.dropFile = DropFileIn(t);
-  s.colourBulletin = FileName{t.colourBulletin(), t.colourBulletinAsWritten};
-  s.plainBulletin = FileName{t.plainBulletin(), t.plainBulletinAsWritten};
-  s.bbsType = t.bbsType();
-  s.dailyLimit = DailyLimitOf(t.dailyLimit());
-  s.userName = t.userName();
-  s.baudText = t.baudRate();
-  s.baud = NumericValue(t.baudRate());
-  s.localSpeed = t.baudRate() == "0";
-  s.comPort = ComPortNumber(t.comPort());
-  s.minutes = NumericValue(t.minutesLeft());
-  s.ansi = t.ansiFlag() == "TRUE";
-  s.securityLevel = t.securityLevel();
+  s.colourBulletin = FileName{t.ColourBulletin(), t.colourBulletinAsWritten};
+  s.plainBulletin = FileName{t.PlainBulletin(), t.plainBulletinAsWritten};
+  s.bbsType = t.BbsType();
+  s.dailyLimit = DailyLimitOf(t.DailyLimit());
+  s.userName = t.UserName();
+  s.baudText = t.BaudRate();
+  s.baud = NumericValue(t.BaudRate());
+  s.localSpeed = t.BaudRate() == "0";
+  s.comPort = ComPortNumber(t.ComPort());
+  s.minutes = NumericValue(t.MinutesLeft());
+  s.ansi = t.AnsiFlag() == "TRUE";
+  s.securityLevel = t.SecurityLevel();
   return s;
 }
 

@@ -27,39 +27,39 @@ struct CallTable {
   std::string colourBulletinAsWritten;
   std::string plainBulletinAsWritten;
 
-  std::string& configFileName() { return config[0]; }
-  const std::string& configFileName() const { return config[0]; }
-  std::string& bbsType() { return config[2]; }
-  const std::string& bbsType() const { return config[2]; }
-  std::string& bbsName() { return config[3]; }
-  const std::string& bbsName() const { return config[3]; }
-  std::string& sysopFirstName() { return config[4]; }
-  const std::string& sysopFirstName() const { return config[4]; }
-  std::string& sysopLastName() { return config[5]; }
-  const std::string& sysopLastName() const { return config[5]; }
-  std::string& dropFilePath() { return config[6]; }
-  const std::string& dropFilePath() const { return config[6]; }
-  std::string& maxMinutes() { return config[7]; }
-  const std::string& maxMinutes() const { return config[7]; }
-  std::string& colourBulletin() { return config[8]; }
-  const std::string& colourBulletin() const { return config[8]; }
-  std::string& plainBulletin() { return config[9]; }
-  const std::string& plainBulletin() const { return config[9]; }
-  std::string& dailyLimit() { return config[10]; }
-  const std::string& dailyLimit() const { return config[10]; }
+  std::string& ConfigFileName() { return config[0]; }
+  const std::string& ConfigFileName() const { return config[0]; }
+  std::string& BbsType() { return config[2]; }
+  const std::string& BbsType() const { return config[2]; }
+  std::string& BbsName() { return config[3]; }
+  const std::string& BbsName() const { return config[3]; }
+  std::string& SysopFirstName() { return config[4]; }
+  const std::string& SysopFirstName() const { return config[4]; }
+  std::string& SysopLastName() { return config[5]; }
+  const std::string& SysopLastName() const { return config[5]; }
+  std::string& DropFilePath() { return config[6]; }
+  const std::string& DropFilePath() const { return config[6]; }
+  std::string& MaxMinutes() { return config[7]; }
+  const std::string& MaxMinutes() const { return config[7]; }
+  std::string& ColourBulletin() { return config[8]; }
+  const std::string& ColourBulletin() const { return config[8]; }
+  std::string& PlainBulletin() { return config[9]; }
+  const std::string& PlainBulletin() const { return config[9]; }
+  std::string& DailyLimit() { return config[10]; }
+  const std::string& DailyLimit() const { return config[10]; }
 
-  std::string& userName() { return drop[2]; }
-  const std::string& userName() const { return drop[2]; }
-  std::string& baudRate() { return drop[5]; }
-  const std::string& baudRate() const { return drop[5]; }
-  std::string& comPort() { return drop[6]; }
-  const std::string& comPort() const { return drop[6]; }
-  std::string& minutesLeft() { return drop[7]; }
-  const std::string& minutesLeft() const { return drop[7]; }
-  std::string& ansiFlag() { return drop[10]; }
-  const std::string& ansiFlag() const { return drop[10]; }
-  std::string& securityLevel() { return drop[11]; }
-  const std::string& securityLevel() const { return drop[11]; }
+  std::string& UserName() { return drop[2]; }
+  const std::string& UserName() const { return drop[2]; }
+  std::string& BaudRate() { return drop[5]; }
+  const std::string& BaudRate() const { return drop[5]; }
+  std::string& ComPort() { return drop[6]; }
+  const std::string& ComPort() const { return drop[6]; }
+  std::string& MinutesLeft() { return drop[7]; }
+  const std::string& MinutesLeft() const { return drop[7]; }
+  std::string& AnsiFlag() { return drop[10]; }
+  const std::string& AnsiFlag() const { return drop[10]; }
+  std::string& SecurityLevel() { return drop[11]; }
+  const std::string& SecurityLevel() const { return drop[11]; }
 };
 
 // A file name the door keeps upper-cased, and the name as written that it is

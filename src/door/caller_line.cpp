@@ -5,7 +5,7 @@
 
 namespace spelstak {
 
-bool RemoteCaller(const DoorCall& call) { return !call.cs.localMode && !call.cs.lineClosed; }
+bool RemoteCaller(const DoorCall& call) { return !call.callState.localMode && !call.callState.lineClosed; }
 
 bool CallerLineOpen(const DoorCall& call) { return RemoteCaller(call) && call.portOpen; }
 
@@ -14,7 +14,7 @@ std::string ReadCallerByte(DoorCall& call) {
     if (!CallerLineOpen(call) || call.platform.serial.BytesWaiting() <= 0) return {};
     unsigned char byte = 0;
     Status read = call.platform.serial.ReadByte(&byte);
-    if (read.ok()) {
+    if (read.Succeeded()) {
       // Today's terminals send DEL for the Backspace key: it erases as 8 does.
       if (byte == 127) return kKeyBackspace;
       return std::string(1, static_cast<char>(byte));

@@ -7,9 +7,9 @@
 namespace spelstak {
 
 void HandleCarrierLoss(DoorCall& call, const std::string& baseName) {
-  CallState& cs = call.cs;
-  const std::string& bbsName = cs.callTable.bbsName();
-  cs.lineClosed = true;  // nothing more goes to or comes from the caller's line
+  CallState& callState = call.callState;
+  const std::string& bbsName = callState.callTable.BbsName();
+  callState.lineClosed = true;  // nothing more goes to or comes from the caller's line
   ClearScreen(call);
   WriteLocal(call, "\r\r\r\r");
   int n = (51 - static_cast<int>(bbsName.size())) / 2;
@@ -17,8 +17,9 @@ void HandleCarrierLoss(DoorCall& call, const std::string& baseName) {
   ShowWhiteOnRed(call, "Carrier Dropped - Returning to " + bbsName + "\r");
 
   CivilTime now = call.platform.clock.Wall();
-  AppendDataFile(call, baseName + ".BAD",
-                 cs.settings.userName + " Dropped Carrier on " + DateText(now) + " at " + TimeText(now) + "\r\n");
+  AppendDataFile(
+      call, baseName + ".BAD",
+      callState.settings.userName + " Dropped Carrier on " + DateText(now) + " at " + TimeText(now) + "\r\n");
 }
 
 }  // namespace spelstak

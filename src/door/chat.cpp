@@ -87,7 +87,7 @@ void RunChat(DoorCall& call, std::string key) {
 }
 
 void ShowSysopRecall(DoorCall& call) {
-  const std::string& bbsName = call.cs.callTable.bbsName();
+  const std::string& bbsName = call.callState.callTable.BbsName();
   ShowWhiteLine(call, "");
   ShowWhiteLine(call, "");
   int n = (37 - static_cast<int>(bbsName.size())) / 2;

@@ -58,7 +58,7 @@ std::unique_ptr<FileLock> LockDataDirectory(DoorCall& call, const std::string& f
   auto eachPause = [&] {
     FlushToCaller(call);
     // A caller who hangs up meanwhile ends the call as at a prompt.
-    if (!call.cs.callEnding && call.hooks.checkCarrier) call.hooks.checkCarrier();
+    if (!call.callState.callEnding && call.hooks.checkCarrier) call.hooks.checkCarrier();
     if (goneAt < 0 && CallerGone(call)) goneAt = clock.Now();
     return goneAt < 0 ? kLockWaitSeconds : goneAt + kHungUpLockWaitSeconds - clock.Now();
   };

@@ -64,7 +64,7 @@ struct DoorCall {
 
   Platform& platform;
   ScreenModel screen;
-  CallState cs;
+  CallState callState;
   GameFiles files;
   AnswerState answers;
   HotKeyState hotKeys;

@@ -16,7 +16,7 @@ int FileErrorNumber(const Status& status) {
 }
 
 void RaiseIfFailed(const Status& status) {
-  if (!status.ok()) throw DoorError{FileErrorNumber(status), status.ToString()};
+  if (!status.Succeeded()) throw DoorError{FileErrorNumber(status), status.ToString()};
 }
 
 DoorError PastEndOf(const std::string& file) {

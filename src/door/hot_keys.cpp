@@ -46,9 +46,9 @@ void OnChatKey(DoorCall& call) {
     ~InChat() { flag = false; }
   } inChat(call.hotKeys.inChat);
 
-  double kept = call.cs.endTime - call.platform.clock.Now();
+  double kept = call.callState.endTime - call.platform.clock.Now();
   RunChat(call, std::string());
-  call.cs.endTime = call.platform.clock.Now() + kept;  // the chat costs the caller no time
+  call.callState.endTime = call.platform.clock.Now() + kept;  // the chat costs the caller no time
   PagePause(call);
 }
 

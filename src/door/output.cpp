@@ -45,11 +45,11 @@ struct PieceEnds {
 void ShowWithCode(DoorCall& call, std::string_view ansiCode, std::string_view text, std::string_view callerEnd,
                   PieceEnds ends = {}) {
   std::string bytes;
-  if (ends.start && call.cs.settings.ansi) bytes.append("\x1b[").append(ansiCode);
+  if (ends.start && call.callState.settings.ansi) bytes.append("\x1b[").append(ansiCode);
   bytes.append(text);
   if (ends.end) {
     bytes.append(callerEnd);
-    if (call.cs.settings.ansi) bytes.append(kReset);
+    if (call.callState.settings.ansi) bytes.append(kReset);
   }
   // A failed write runs the error trap (in a run), whose own lines reset the
   // local colour; the text is then shown locally in its colour all the same.
@@ -69,7 +69,7 @@ constexpr size_t kSendAtBytes = 4096;
 void GiveToLine(DoorCall& call, const std::string& bytes) {
   for (;;) {
     Status s = call.platform.serial.Write(bytes);
-    if (s.ok()) return;
+    if (s.Succeeded()) return;
     ReportDeviceError(call, DoorError{kErrDeviceIO, s.ToString()});
   }
 }
@@ -86,7 +86,7 @@ void FlushToCaller(DoorCall& call) {
   std::string unsent;
   while (CallerLineOpen(call)) {
     Status s = call.platform.serial.Flush(&unsent);
-    if (s.ok()) return;
+    if (s.Succeeded()) return;
     // The trap's own lines leave before it returns; the bytes that failed
     // follow them, as a retried write sends them.
     ReportDeviceError(call, DoorError{kErrDeviceIO, s.ToString()});  // returns only to retry
@@ -137,13 +137,13 @@ void EraseLastChar(DoorCall& call) {
 }
 
 void ClearScreen(DoorCall& call) {
-  CallState& cs = call.cs;
+  CallState& callState = call.callState;
   call.screen.ClearWindow();
-  cs.lineCount = 0;
+  callState.lineCount = 0;
   // Erasing leaves the cursor where it was on many terminals: home it too. A
   // plain caller gets three line ends instead (and so does the local screen),
   // while the call is remote and its line not closed.
-  ShowWithCode(call, "2J\x1b[H", !cs.settings.ansi && RemoteCaller(call) ? "\n\n\n" : "", {});
+  ShowWithCode(call, "2J\x1b[H", !callState.settings.ansi && RemoteCaller(call) ? "\n\n\n" : "", {});
 }
 
 void ShowPressEnter(DoorCall& call) {

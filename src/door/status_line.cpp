@@ -13,7 +13,7 @@ namespace {
 constexpr int kMinutesColumn = 76;
 
 // Whole minutes left on the call's clock, rounded down (negative once over).
-double MinutesLeft(DoorCall& call) { return std::floor((call.cs.endTime - call.platform.clock.Now()) / 60); }
+double MinutesLeft(DoorCall& call) { return std::floor((call.callState.endTime - call.platform.clock.Now()) / 60); }
 
 // Straight to the local screen at row 24 in the status colours.
 void WriteTopRow(DoorCall& call, int col, const std::string& text) {
@@ -25,22 +25,22 @@ void WriteTopRow(DoorCall& call, int col, const std::string& text) {
 }  // namespace
 
 void DrawStatusLine(DoorCall& call) {
-  CallState& cs = call.cs;
-  const CallSettings& settings = cs.settings;
+  CallState& callState = call.callState;
+  const CallSettings& settings = callState.settings;
   ScreenModel& screen = call.screen;
 
   screen.SetWindow(1, 25);
   screen.ClearWindow();
   WriteTopRow(call, 1, std::string(79, ' '));
-  cs.minutesLeftText = NumberText(MinutesLeft(call));
+  callState.minutesLeftText = NumberText(MinutesLeft(call));
 
-  std::string titleText = cs.title + " " + cs.version;
+  std::string titleText = callState.title + " " + callState.version;
   int x = (79 - static_cast<int>(titleText.size())) / 2;
   WriteTopRow(call, 2, settings.userName);
   if (screen.CursorCol() > x) x = screen.CursorCol() + 1;
   WriteTopRow(call, x, titleText);
   WriteTopRow(call, 60, "Time Left -=>");
-  WriteTopRow(call, kMinutesColumn, cs.minutesLeftText + " ");
+  WriteTopRow(call, kMinutesColumn, callState.minutesLeftText + " ");
 
   // Row 25 is written with the window ending on row 24: the cursor is then
   // outside the window, so the glyph in column 80 wraps it back to column 1
@@ -76,15 +76,15 @@ void DrawStatusLine(DoorCall& call) {
   screen.SetCursorVisible(true);
 }
 
-double NextMinutesChange(DoorCall& call) { return call.cs.endTime - 60 * MinutesLeft(call); }
+double NextMinutesChange(DoorCall& call) { return call.callState.endTime - 60 * MinutesLeft(call); }
 
 void UpdateTimeLeft(DoorCall& call) {
-  CallState& cs = call.cs;
+  CallState& callState = call.callState;
   ScreenModel& screen = call.screen;
   double m = MinutesLeft(call);
-  if (m <= 3) cs.timeNearlyUp = true;
+  if (m <= 3) callState.timeNearlyUp = true;
   std::string text = NumberText(m);
-  if (text == cs.minutesLeftText) return;
+  if (text == callState.minutesLeftText) return;
 
   int row = screen.CursorRow(), col = screen.CursorCol();
   int top = screen.WindowTop(), bottom = screen.WindowBottom();
@@ -94,7 +94,7 @@ void UpdateTimeLeft(DoorCall& call) {
   // Four columns hold the figure; a figure of five characters (1000 minutes
   // or more) also takes column 80, which is then cleared with the rest. The
   // window reaches row 25 so that column 80 never scrolls row 24.
-  size_t width = std::min<size_t>(5, std::max({size_t{4}, text.size(), cs.minutesLeftText.size()}));
+  size_t width = std::min<size_t>(5, std::max({size_t{4}, text.size(), callState.minutesLeftText.size()}));
   screen.SetWindow(1, 25);
   screen.SetCursorVisible(false);
   WriteTopRow(call, kMinutesColumn, std::string(width, ' '));
@@ -104,7 +104,7 @@ void UpdateTimeLeft(DoorCall& call) {
   screen.Locate(row, col);
   screen.SetColour(fg, bg);
   screen.SetCursorVisible(visible);
-  cs.minutesLeftText = text;
+  callState.minutesLeftText = text;
 }
 
 }  // namespace spelstak

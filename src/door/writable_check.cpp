@@ -6,7 +6,7 @@
 namespace spelstak {
 
 std::vector<std::string> FilesTheCallMayRewrite(DoorCall& call) {
-  const CallSettings& settings = call.cs.settings;
+  const CallSettings& settings = call.callState.settings;
   std::vector<std::string> files = {call.files.playersFile, call.files.wordsFile};
   if (settings.dailyLimit.limited) files.push_back(call.files.dayFile);
   if (settings.plainBulletin.stored != "NONE") files.push_back(NameToOpen(call, settings.plainBulletin));
@@ -18,7 +18,8 @@ void CheckFilesWritable(DoorCall& call) {
   FileSystem& fs = call.platform.fs;
   for (const std::string& file : FilesTheCallMayRewrite(call)) {
     Status s = fs.CanReplace(file);
-    if (!s.ok()) throw DoorError{kErrPermissionDenied, s.ToString() + " (the door runs as " + fs.UserName() + ")"};
+    if (!s.Succeeded())
+      throw DoorError{kErrPermissionDenied, s.ToString() + " (the door runs as " + fs.UserName() + ")"};
   }
 }
 

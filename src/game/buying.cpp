@@ -30,8 +30,8 @@ void ShowNoWordsToPlay(GameCall& call) {
 
 void BeginGame(GameCall& call) {
   LedgerState& ledger = call.ledger;
-  ledger.CurrentPlayer = ledger.StartOfCallCopy;
-  call.game.gameDay.bankroll = static_cast<float>(NumericValue(ledger.CurrentPlayer.money));
+  ledger.currentPlayer = ledger.startOfCallCopy;
+  call.game.gameDay.bankroll = static_cast<float>(NumericValue(ledger.currentPlayer.money));
   LoadWordList(call);
   if (!AnyDealable(call.game.wordList)) {
     ShowNoWordsToPlay(call);
@@ -59,7 +59,7 @@ void ShowBuyingScreen(GameCall& call) {
   ClearScreen(call);
   EndLine(call);
   ComputePrices(call);
-  ShowWhite(call, "Hello " + call.ledger.FirstName + ",");
+  ShowWhite(call, "Hello " + call.ledger.firstName + ",");
   EndLine(call);
   EndLine(call);
   ShowGreen(call, "There are presently ");
@@ -106,7 +106,7 @@ void ShowPurchase(GameCall& call, float n, float total) {
   EndLine(call);
   EndLine(call);
   ShowGreen(call, "You now have ");
-  ShowYellow(call, "$" + call.ledger.CurrentPlayer.money);
+  ShowYellow(call, "$" + call.ledger.currentPlayer.money);
   ShowGreen(call, " Left");
   EndLine(call);
   PagePause(call);

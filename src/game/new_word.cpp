@@ -87,7 +87,7 @@ bool ChooseNewWord(GameCall& call, std::string* newWord, float* penalty) {
 // A word already in the list: the caller pays the penalty.
 void PenalizeDuplicate(GameCall& call, float penalty) {
   GameDay& day = call.game.gameDay;
-  EndLine(call, "Sorry " + call.ledger.FirstName + " But someone added that word before you!!");
+  EndLine(call, "Sorry " + call.ledger.firstName + " But someone added that word before you!!");
   ShowMagenta(call, "You lose ");
   ShowYellow(call, "$" + NumberText(penalty));
   ShowMagenta(call, " For getting here too late!");
@@ -101,7 +101,7 @@ void PenalizeDuplicate(GameCall& call, float penalty) {
 // joins the words file.
 void CreditNewWord(GameCall& call, const std::string& newWord) {
   GameDay& day = call.game.gameDay;
-  EndLine(call, "Looks like that word is ok. Hope you don't forget it " + call.ledger.FirstName + ".");
+  EndLine(call, "Looks like that word is ok. Hope you don't forget it " + call.ledger.firstName + ".");
   const int different = CountDifferentLetters(newWord);
   const float credit = CreditFor(day.bankroll, different);
   ShowMagenta(call, "Looks like there are ");
@@ -115,7 +115,7 @@ void CreditNewWord(GameCall& call, const std::string& newWord) {
   ShowYellow(call, "$" + NumberText(day.bankroll));
   EndLine(call);
   PagePause(call);
-  AppendWord(call, newWord, call.cs.settings.userName);
+  AppendWord(call, newWord, call.callState.settings.userName);
 }
 
 }  // namespace
@@ -125,7 +125,7 @@ GameStep OfferNewWord(GameCall& call) {
   std::string newWord;
   float penalty = 0;
   if (!ChooseNewWord(call, &newWord, &penalty)) return GameStep::kFinish;
-  call.cs.lineCount = 0;
+  call.callState.lineCount = 0;
   // The file as it is now, not as the game loaded it: another node's caller
   // may have added the same word meanwhile.
   if (WordInFile(call, newWord)) {

@@ -25,7 +25,7 @@ GameStep IntroduceWord(GameCall& call) {
     }
     ClearScreen(call);
     for (int i = 0; i < 4; ++i) EndLine(call);
-    ShowWhite(call, "Hello " + call.ledger.FirstName + ",");
+    ShowWhite(call, "Hello " + call.ledger.firstName + ",");
     EndLine(call);
     EndLine(call);
     ShowRed(call, "This Word will contain ");

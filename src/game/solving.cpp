@@ -97,7 +97,7 @@ NextStep SolveWord(GameCall& call) {
   if (guess.empty() && w.differentLeft > 2) return {GameStep::kStatus, false};
   if (guess.size() != w.word.size()) {
     EndLine(call, (guess.size() > w.word.size() ? "Thats Too MANY letters " : "Thats not enough letters ") +
-                      call.ledger.FirstName);
+                      call.ledger.firstName);
     PagePause(call);
     return {GameStep::kForcedSolve, false};
   }
@@ -130,11 +130,11 @@ NextStep EndOfWord(GameCall& call, bool answeredQ) {
 }
 
 GameStep DayResult(GameCall& call, bool answeredQ) {
-  const std::string& firstName = call.ledger.FirstName;
+  const std::string& firstName = call.ledger.firstName;
   ClearScreen(call);
   for (int i = 0; i < 4; ++i) EndLine(call);
-  const float start = static_cast<float>(NumericValue(call.ledger.StartOfCallCopy.money));
-  const float end = static_cast<float>(NumericValue(call.ledger.CurrentPlayer.money));
+  const float start = static_cast<float>(NumericValue(call.ledger.startOfCallCopy.money));
+  const float end = static_cast<float>(NumericValue(call.ledger.currentPlayer.money));
   if (start > end) {
     ShowGreen(call, "Looks like you had a BAD day in the game " + firstName);
     EndLine(call);

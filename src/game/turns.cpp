@@ -28,7 +28,7 @@ void ShowWordStatus(GameCall& call) {
   const GameDay& day = call.game.gameDay;
   const WordInPlay& w = call.game.wordInPlay;
   ClearScreen(call);
-  ShowMagenta(call, call.ledger.FirstName + ",");
+  ShowMagenta(call, call.ledger.firstName + ",");
   EndLine(call);
   ShowGreen(call, "Your Bankroll is ");
   ShowYellow(call, "$" + NumberText(day.bankroll));
@@ -58,7 +58,7 @@ void ShowWordStatus(GameCall& call) {
   ShowCyanOnBlue(call, w.mask);
   EndLine(call);
   ShowCyan(call, "You have ");
-  ShowYellow(call, call.cs.minutesLeftText);
+  ShowYellow(call, call.callState.minutesLeftText);
   ShowCyan(call, " minutes remaining.");
   EndLine(call);
 }
@@ -116,7 +116,7 @@ GameStep BetOnNextLetter(GameCall& call) {
   ShowYellow(call, "(" + NumberText(minBet) + " to 5000) -=> ");
   const float amount = static_cast<float>(NumericValue(ReadAnswer(call)));
   if (amount > day.bankroll) {
-    ShowWhite(call, "Sorry " + call.ledger.FirstName + ", You don't have that much to bet!!");
+    ShowWhite(call, "Sorry " + call.ledger.firstName + ", You don't have that much to bet!!");
     EndLine(call);
     PagePause(call);
     return GameStep::kStatus;

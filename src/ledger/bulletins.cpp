@@ -62,9 +62,9 @@ std::string BulletinText(const PlayerTable& table, const std::string& title, boo
   std::string text = frame.Edge(Border('\xD6', '\xC4', '\xB7'));
   text += frame.Framed(TitleLine(title));
   text += frame.Framed(std::string(22, ' ') + "Best Score Ever" + std::string(21, ' '));
-  text += frame.Framed(" " + FormatStandingLine(kNoCaller, table.BestEver) + "    ");
+  text += frame.Framed(" " + FormatStandingLine(kNoCaller, table.bestEver) + "    ");
   text += frame.Framed(std::string(19, ' ') + "Last Months Top Score" + std::string(18, ' '));
-  text += frame.Framed(" " + FormatStandingLine(kNoCaller, table.LastChampion) + "    ");
+  text += frame.Framed(" " + FormatStandingLine(kNoCaller, table.lastChampion) + "    ");
   text += frame.Framed(std::string(kWidth, ' '));
   for (int j = 1; j <= 10; ++j) text += frame.Framed(PositionRow(table, j));
   text += frame.Edge(Border('\xC8', '\xCD', '\xBC'));
@@ -72,13 +72,13 @@ std::string BulletinText(const PlayerTable& table, const std::string& title, boo
 }
 
 void WriteBulletins(LedgerCall& call) {
-  const CallSettings& settings = call.cs.settings;
+  const CallSettings& settings = call.callState.settings;
   if (settings.plainBulletin.stored != "NONE")
     ReplaceDataFile(call, NameToOpen(call, settings.plainBulletin),
-                    BulletinText(call.ledger.table, call.cs.title, false));
+                    BulletinText(call.ledger.table, call.callState.title, false));
   if (settings.colourBulletin.stored != "NONE")
     ReplaceDataFile(call, NameToOpen(call, settings.colourBulletin),
-                    BulletinText(call.ledger.table, call.cs.title, true));
+                    BulletinText(call.ledger.table, call.callState.title, true));
 }
 
 }  // namespace spelstak

@@ -14,7 +14,7 @@
 namespace spelstak {
 
 void CheckDailyLimit(LedgerCall& call) {
-  const DailyLimit& limit = call.cs.settings.dailyLimit;
+  const DailyLimit& limit = call.callState.settings.dailyLimit;
   if (!limit.limited) return;
   LedgerState& ledger = call.ledger;
   const std::string& dayFile = call.files.dayFile;
@@ -35,7 +35,7 @@ void CheckDailyLimit(LedgerCall& call) {
     } else {
       std::string field;
       while (reader.NextField(&field))
-        if (field == caller) ++ledger.PlaysToday;
+        if (field == caller) ++ledger.playsToday;
       std::string_view kept = reader.ReadPart();
       if (kept.size() == text.size() && (kept.back() == '\n' || kept.back() == '\r') && !reader.EndedInOpenQuote()) {
         AppendDataFile(call, dayFile, play);
@@ -50,14 +50,14 @@ void CheckDailyLimit(LedgerCall& call) {
         ReplaceDataFile(call, dayFile, whole + play);
       }
     }
-    ++ledger.PlaysToday;
+    ++ledger.playsToday;
   }
-  if (ledger.PlaysToday > limit.plays) RefuseExtraPlay(call);
+  if (ledger.playsToday > limit.plays) RefuseExtraPlay(call);
 }
 
 void RefuseExtraPlay(LedgerCall& call) {
   ShowGreen(call, "Sorry you can only play this door ");
-  ShowYellow(call, call.cs.settings.dailyLimit.text);
+  ShowYellow(call, call.callState.settings.dailyLimit.text);
   ShowGreen(call, " time(s) a day!!");
   EndLine(call);
   ShowGreen(call, "You will be able to play again tommorrow");

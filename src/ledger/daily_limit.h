@@ -8,7 +8,7 @@
 
 namespace spelstak {
 
-// Counts the caller's plays today including this one into PlaysToday and
+// Counts the caller's plays today including this one into playsToday and
 // records this play; refuses the call when over the limit. The read, the
 // rewrite for a new day and the append hold the data directory's lock.
 void CheckDailyLimit(LedgerCall& call);

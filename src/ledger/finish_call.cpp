@@ -11,11 +11,11 @@
 namespace spelstak {
 
 void FinishCall(LedgerCall& call) {
-  CallState& cs = call.cs;
-  cs.lineCount = 0;
+  CallState& callState = call.callState;
+  callState.lineCount = 0;
   EndLine(call);
   EndLine(call);
-  SavePlayer(call);  // nothing until PlayerLookup has filled CurrentPlayer
+  SavePlayer(call);  // nothing until PlayerLookup has filled currentPlayer
   ShowYellow(call, "Would you like to see the FINAL scores (Y/n) ?");
   if (UpperCase(ReadAnswer(call)) != "N") {
     ClearScreen(call);

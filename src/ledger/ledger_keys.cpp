@@ -17,7 +17,7 @@ std::string LedgerName(std::string_view name) {
 
 std::string LedgerNameOfUser(std::string_view userName) { return LedgerName(CallerNameOfUser(userName)); }
 
-std::string CallerName(LedgerCall& call) { return LedgerName(call.cs.settings.userName); }
+std::string CallerName(LedgerCall& call) { return LedgerName(call.callState.settings.userName); }
 
 std::string Today(LedgerCall& call) { return DateText(call.platform.clock.Wall()); }
 

@@ -14,7 +14,7 @@ namespace {
 void ShowNotFound(LedgerCall& call) {
   ClearScreen(call);
   for (int i = 0; i < 10; ++i) {
-    call.cs.lineCount = 0;
+    call.callState.lineCount = 0;
     EndLine(call);
   }
   ShowRed(call, "Your name was not found among the players");
@@ -24,7 +24,7 @@ void ShowNotFound(LedgerCall& call) {
 }
 
 void AdvanceIfBroke(LedgerCall& call) {
-  PlayerRecord& current = call.ledger.CurrentPlayer;
+  PlayerRecord& current = call.ledger.currentPlayer;
   if (!(NumericValue(current.money) < 10)) return;
   current.money = NumberText(2500);
   ShowRed(call, "I see that you don't even have $10 left");
@@ -36,7 +36,7 @@ void AdvanceIfBroke(LedgerCall& call) {
 }
 
 void ShowStatistics(LedgerCall& call) {
-  const PlayerRecord& current = call.ledger.CurrentPlayer;
+  const PlayerRecord& current = call.ledger.currentPlayer;
   ShowRed(call, " Your statistics are:");
   EndLine(call);
   ShowWhite(call, "Name ------------=> ");
@@ -48,14 +48,14 @@ void ShowStatistics(LedgerCall& call) {
   ShowBlue(call, "Last Played -----=> ");
   ShowCyan(call, current.date);
   EndLine(call, " Today !");
-  const DailyLimit& limit = call.cs.settings.dailyLimit;
+  const DailyLimit& limit = call.callState.settings.dailyLimit;
   if (limit.limited) {
     ShowRed(call, "You are allowed ");
     ShowYellow(call, limit.text);
     ShowRed(call, " play(s) per day!!");
     EndLine(call);
     ShowGreen(call, "This is play number");
-    ShowYellow(call, NumberText(call.ledger.PlaysToday));
+    ShowYellow(call, NumberText(call.ledger.playsToday));
     EndLine(call);
   }
 }
@@ -63,8 +63,8 @@ void ShowStatistics(LedgerCall& call) {
 }  // namespace
 
 void DeriveFirstName(LedgerCall& call) {
-  const std::string& name = call.cs.settings.userName;
-  call.ledger.FirstName = name.substr(0, name.find(' '));
+  const std::string& name = call.callState.settings.userName;
+  call.ledger.firstName = name.substr(0, name.find(' '));
 }
 
 void PlayerLookup(LedgerCall& call) {
@@ -75,33 +75,33 @@ void PlayerLookup(LedgerCall& call) {
 
   if (int row = FindPlayer(table, caller)) {
     const PlayerRecord& found = table.rows[static_cast<size_t>(row)];
-    ledger.CurrentPlayer = PlayerRecord{found.name, found.money, today};
+    ledger.currentPlayer = PlayerRecord{found.name, found.money, today};
     ledger.playerFound = true;
   } else {
     ShowNotFound(call);
-    ++table.PlayerCount;
-    table.Row(table.PlayerCount);  // room for the row SavePlayer fills
-    ledger.CurrentPlayer = PlayerRecord{caller, "2500", today};
-    ledger.NewPlayerFlag = true;
+    ++table.playerCount;
+    table.Row(table.playerCount);  // room for the row SavePlayer fills
+    ledger.currentPlayer = PlayerRecord{caller, "2500", today};
+    ledger.newPlayerFlag = true;
     ledger.playerFound = true;
   }
   ShowWhite(call, "");
   AdvanceIfBroke(call);
-  if (ledger.FirstOfMonthFlag) {
+  if (ledger.firstOfMonthFlag) {
     ShowBlue(call, "You are the first player this month");
     EndLine(call);
-    ledger.FirstOfMonthFlag = false;
+    ledger.firstOfMonthFlag = false;
   }
   ShowStatistics(call);
   PagePause(call);
   for (int i = 1, held = table.RowsHeld(); i <= held; ++i) {
     PlayerRecord& row = table.rows[static_cast<size_t>(i)];
-    if (row.name == ledger.CurrentPlayer.name) {
-      row.money = ledger.CurrentPlayer.money;
-      row.date = ledger.CurrentPlayer.date;
+    if (row.name == ledger.currentPlayer.name) {
+      row.money = ledger.currentPlayer.money;
+      row.date = ledger.currentPlayer.date;
     }
   }
-  ledger.StartOfCallCopy = ledger.CurrentPlayer;
+  ledger.startOfCallCopy = ledger.currentPlayer;
 }
 
 }  // namespace spelstak

@@ -7,10 +7,10 @@
 
 namespace spelstak {
 
-// FirstName: the caller's name up to its first blank (all of it without one).
+// firstName: the caller's name up to its first blank (all of it without one).
 void DeriveFirstName(LedgerCall& call);
-// Fills CurrentPlayer (found, or new with $2500), shows the statistics,
-// updates the caller's rows in memory and takes StartOfCallCopy.
+// Fills currentPlayer (found, or new with $2500), shows the statistics,
+// updates the caller's rows in memory and takes startOfCallCopy.
 void PlayerLookup(LedgerCall& call);
 
 }  // namespace spelstak

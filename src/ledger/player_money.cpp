@@ -5,7 +5,7 @@
 namespace spelstak {
 
 void SetMoneyFromBankroll(LedgerCall& call, float bankroll, MoneyForm form) {
-  call.ledger.CurrentPlayer.money = form == MoneyForm::kBareZero ? "0" : NumberText(bankroll);
+  call.ledger.currentPlayer.money = form == MoneyForm::kBareZero ? "0" : NumberText(bankroll);
 }
 
 }  // namespace spelstak

@@ -9,7 +9,7 @@ PlayerRecord& PlayerTable::Row(int i) {
 
 int PlayerTable::RowsHeld() const {
   int held = rows.empty() ? 0 : static_cast<int>(rows.size()) - 1;
-  return held < PlayerCount ? held : PlayerCount;
+  return held < playerCount ? held : playerCount;
 }
 
 }  // namespace spelstak

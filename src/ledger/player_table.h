@@ -17,12 +17,12 @@ struct PlayerRecord {
 };
 
 struct PlayerTable {
-  int PlayerCount = 0;
-  PlayerRecord BestEver;
-  PlayerRecord LastChampion;
-  std::vector<PlayerRecord> rows;  // rows[0] unused; rows 1..PlayerCount, grows as needed
+  int playerCount = 0;
+  PlayerRecord bestEver;
+  PlayerRecord lastChampion;
+  std::vector<PlayerRecord> rows;  // rows[0] unused; rows 1..playerCount, grows as needed
   PlayerRecord& Row(int i);        // grows the table to hold row i
-  // How many of rows 1..PlayerCount the table holds: the count can run ahead
+  // How many of rows 1..playerCount the table holds: the count can run ahead
   // of the rows (read from the file's first line before the rows are).
   int RowsHeld() const;
 };
@@ -30,14 +30,14 @@ struct PlayerTable {
 // The ledger's part of the run.
 struct LedgerState {
   PlayerTable table;
-  PlayerRecord CurrentPlayer;
-  PlayerRecord StartOfCallCopy;
-  std::string FirstName;
-  bool NewPlayerFlag = false;
-  bool FirstOfMonthFlag = false;
-  int PlaysToday = 0;
+  PlayerRecord currentPlayer;
+  PlayerRecord startOfCallCopy;
+  std::string firstName;
+  bool newPlayerFlag = false;
+  bool firstOfMonthFlag = false;
+  int playsToday = 0;
   std::string storedDate;               // first line of the day file as last read
-  bool playerFound = false;             // CurrentPlayer filled by PlayerLookup; nothing is saved before
+  bool playerFound = false;             // currentPlayer filled by PlayerLookup; nothing is saved before
   bool resetPending = false;            // MonthlyReset ran in memory and has not reached the file yet
   std::vector<PlayerRecord> resetRows;  // the rows the reset was decided on, as read at start-up
   std::string playersText;              // the players file as OpenPlayersFile read it, for ReadPlayers

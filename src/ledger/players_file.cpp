@@ -94,11 +94,11 @@ std::string RecordLine(const PlayerRecord& record) {
 }
 
 std::string PlayersFileText(const PlayerTable& table) {
-  std::string text = NumberText(table.PlayerCount) + " \r\n";
-  AppendRecordLine(&text, table.BestEver);
-  AppendRecordLine(&text, table.LastChampion);
+  std::string text = NumberText(table.playerCount) + " \r\n";
+  AppendRecordLine(&text, table.bestEver);
+  AppendRecordLine(&text, table.lastChampion);
   int held = table.RowsHeld();
-  for (int i = 1; i <= table.PlayerCount; ++i)
+  for (int i = 1; i <= table.playerCount; ++i)
     AppendRecordLine(&text, i <= held ? table.rows[static_cast<size_t>(i)] : PlayerRecord{});
   return text;
 }
@@ -106,12 +106,12 @@ std::string PlayersFileText(const PlayerTable& table) {
 PlayerTable ParsePlayersFile(std::string_view text) {
   FieldReader reader(text);
   PlayerTable table;
-  table.PlayerCount = ReadCount(reader);
-  table.BestEver = ReadRecord(reader);
-  table.LastChampion = ReadRecord(reader);
+  table.playerCount = ReadCount(reader);
+  table.bestEver = ReadRecord(reader);
+  table.lastChampion = ReadRecord(reader);
   // Rows are added as they are read, so a huge count fails at the real end
   // of the file instead of sizing the table first.
-  for (int i = 1; i <= table.PlayerCount; ++i) table.Row(i) = ReadRecord(reader);
+  for (int i = 1; i <= table.playerCount; ++i) table.Row(i) = ReadRecord(reader);
   if (!reader.AtEnd()) RaiseDamaged();
   return table;
 }
@@ -146,7 +146,7 @@ void LoadPlayersAtStartUp(LedgerCall& call) {
     // The table is not sized from the count: rows are made as they are read
     // (and a new player's when he is added), so a huge count cannot exhaust memory.
     OpenPlayersFile(call);
-    if (call.ledger.table.PlayerCount < 1) {
+    if (call.ledger.table.playerCount < 1) {
       // A damaged count over rows is no empty file: seeding would lose them.
       if (HoldsPlayerRows(call.ledger.playersText)) throw PastEndOf(call.files.playersFile);
       SeedPlayersFile(call);
@@ -162,15 +162,15 @@ void OpenPlayersFile(LedgerCall& call) {
   text = ReadDataFile(call, name);
   if (text.empty()) return;
   FieldReader reader(text);
-  call.ledger.table.PlayerCount = ReadingPlayersFile(name, [&] { return ReadCount(reader); });
+  call.ledger.table.playerCount = ReadingPlayersFile(name, [&] { return ReadCount(reader); });
 }
 
 void SeedPlayersFile(LedgerCall& call) {
   PlayerTable& t = call.ledger.table;
   std::string today = Today(call);
-  t.PlayerCount = 2;
-  t.BestEver = PlayerRecord{"Position Open", "0", today};
-  t.LastChampion = PlayerRecord{"Position Open", "0", today};
+  t.playerCount = 2;
+  t.bestEver = PlayerRecord{"Position Open", "0", today};
+  t.lastChampion = PlayerRecord{"Position Open", "0", today};
   t.Row(1) = PlayerRecord{"Sysop", "2500", today};
   t.Row(2) = PlayerRecord{CallerName(call), "2500", today};
   WritePlayers(call);
@@ -199,7 +199,7 @@ void SortAndWritePlayers(LedgerCall& call) {
 
 void SavePlayer(LedgerCall& call) {
   LedgerState& ledger = call.ledger;
-  if (!ledger.playerFound) return;  // an empty CurrentPlayer would wipe the caller's row
+  if (!ledger.playerFound) return;  // an empty currentPlayer would wipe the caller's row
   std::unique_ptr<FileLock> lock;
   try {
     lock = LockDataDirectory(call, call.files.playersFile);
@@ -207,7 +207,7 @@ void SavePlayer(LedgerCall& call) {
     // The caller hung up and the lock was not had in time: what is lost is
     // named for the sysop, who can put it back by hand.
     if (error.afterHangUp)
-      error.detail = "not saved: " + ledger.CurrentPlayer.name + " " + Trim(ledger.CurrentPlayer.money);
+      error.detail = "not saved: " + ledger.currentPlayer.name + " " + Trim(ledger.currentPlayer.money);
     throw;
   }
   const std::string& file = call.files.playersFile;
@@ -218,11 +218,11 @@ void SavePlayer(LedgerCall& call) {
     ledger.resetRows.clear();
   }
   // A new player joins the file as it is now, not the table read at start-up.
-  if (ledger.NewPlayerFlag) {
-    if (FindPlayer(fresh, CallerName(call)) == 0) fresh.Row(++fresh.PlayerCount) = ledger.CurrentPlayer;
-    ledger.NewPlayerFlag = false;
+  if (ledger.newPlayerFlag) {
+    if (FindPlayer(fresh, CallerName(call)) == 0) fresh.Row(++fresh.playerCount) = ledger.currentPlayer;
+    ledger.newPlayerFlag = false;
   }
-  if (int row = FindPlayer(fresh, CallerName(call))) fresh.rows[static_cast<size_t>(row)] = ledger.CurrentPlayer;
+  if (int row = FindPlayer(fresh, CallerName(call))) fresh.rows[static_cast<size_t>(row)] = ledger.currentPlayer;
   ledger.table = std::move(fresh);
   SortAndWritePlayers(call);
 }

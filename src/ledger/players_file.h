@@ -18,13 +18,13 @@ namespace spelstak {
 
 // One record line, CR LF included.
 std::string RecordLine(const PlayerRecord& record);
-// The whole file for `table`: count line, BestEver, LastChampion, rows 1..PlayerCount.
+// The whole file for `table`: count line, bestEver, lastChampion, rows 1..playerCount.
 std::string PlayersFileText(const PlayerTable& table);
 // A whole players file read back. A count larger than the records present
 // runs past the end of the file: DoorError 62 (as does an empty text); so do
 // rows left after the count, which a rewrite would lose.
 PlayerTable ParsePlayersFile(std::string_view text);
-// Stable sort of rows 1..PlayerCount by the numeric value of money, largest first.
+// Stable sort of rows 1..playerCount by the numeric value of money, largest first.
 void SortPlayers(PlayerTable& table);
 // The first row named `name` (exact), or 0.
 int FindPlayer(const PlayerTable& table, const std::string& name);
@@ -42,7 +42,7 @@ void SortAndWritePlayers(LedgerCall& call);
 // Stores the caller's record: under the lock, re-reads the file, carries in a
 // month reset this call made (unless another node already did), adds a new
 // player's row to the file as re-read, replaces the caller's row, sorts and
-// rewrites. Does nothing until PlayerLookup has filled CurrentPlayer.
+// rewrites. Does nothing until PlayerLookup has filled currentPlayer.
 void SavePlayer(LedgerCall& call);
 
 }  // namespace spelstak

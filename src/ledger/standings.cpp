@@ -29,8 +29,8 @@ bool SameMonthAndYear(const std::string& date, const std::string& today) {
 
 // Last month's leader takes the honours.
 void Crown(PlayerTable& table, const PlayerRecord& leader) {
-  if (NumericValue(leader.money) > NumericValue(table.BestEver.money)) table.BestEver = leader;
-  table.LastChampion = leader;
+  if (NumericValue(leader.money) > NumericValue(table.bestEver.money)) table.bestEver = leader;
+  table.lastChampion = leader;
 }
 
 // "$" and the text in groups of three from the right (whatever the
@@ -69,7 +69,7 @@ void MonthlyTest(LedgerCall& call) {
 
 void MonthlyReset(LedgerCall& call) {
   LedgerState& ledger = call.ledger;
-  ledger.FirstOfMonthFlag = true;
+  ledger.firstOfMonthFlag = true;
   PlayerTable& table = ledger.table;
   ledger.resetRows.clear();
   for (int i = 1, held = table.RowsHeld(); i <= held; ++i)
@@ -80,7 +80,7 @@ void MonthlyReset(LedgerCall& call) {
 
 void ResetStandings(PlayerTable& table) {
   Crown(table, table.Row(1));
-  table.PlayerCount = 0;
+  table.playerCount = 0;
 }
 
 bool DateNamesAMonth(const std::string& date) { return NamesAMonth(MonthOf(date)); }
@@ -103,7 +103,7 @@ void CarryResetInto(PlayerTable& table, const std::string& today, const std::vec
     }
   }
   table.rows = std::move(kept);
-  table.PlayerCount = static_cast<int>(table.rows.size()) - 1;
+  table.playerCount = static_cast<int>(table.rows.size()) - 1;
 }
 
 std::string FormatStandingLine(const std::string& callerName, const std::string& name, const std::string& money,
@@ -128,12 +128,12 @@ void ShowStandings(LedgerCall& call) {
   ShowMagenta(call, "");
   ShowMagenta(call, "     The Top Scoring Player Ever Was:");
   EndLine(call);
-  ShowRed(call, "   " + FormatStandingLine(caller, table.BestEver));
+  ShowRed(call, "   " + FormatStandingLine(caller, table.bestEver));
   EndLine(call);
   EndLine(call);
   ShowMagenta(call, "     Last Months Top Champion Was:");
   EndLine(call);
-  ShowGreen(call, "   " + FormatStandingLine(caller, table.LastChampion));
+  ShowGreen(call, "   " + FormatStandingLine(caller, table.lastChampion));
   EndLine(call);
   EndLine(call);
   ShowMagenta(call, "Your Standings Compared To Others:");

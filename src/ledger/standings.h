@@ -18,11 +18,11 @@ namespace spelstak {
 bool MonthDue(const PlayerTable& table, const std::string& today);
 // Runs MonthlyReset when MonthDue.
 void MonthlyTest(LedgerCall& call);
-// In memory only: FirstOfMonthFlag set, BestEver raised to row 1 when row 1
-// is worth more, LastChampion := row 1, the table emptied. SavePlayer carries
+// In memory only: firstOfMonthFlag set, bestEver raised to row 1 when row 1
+// is worth more, lastChampion := row 1, the table emptied. SavePlayer carries
 // the reset to the file.
 void MonthlyReset(LedgerCall& call);
-// The reset's change to the table: row 1 crowned (LastChampion, and BestEver
+// The reset's change to the table: row 1 crowned (lastChampion, and bestEver
 // when it is worth more), the rows emptied.
 void ResetStandings(PlayerTable& table);
 // Whether a row's date names a month 1-12 in its first two characters. Only

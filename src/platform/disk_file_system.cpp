@@ -91,7 +91,7 @@ Status DiskFileSystem::WriteTemporary(const std::string& path, const ContentPiec
   for (int attempt = 0; handle < 0; ++attempt) {
     *temp = TemporaryName(path, disk_.ProcessId(), attempt);
     Status s = disk_.CreateNew(*temp, &handle);
-    if (!s.ok() && (s.err != EEXIST || attempt >= 100)) return s;
+    if (!s.Succeeded() && (s.err != EEXIST || attempt >= 100)) return s;
   }
   // The new file keeps the old one's permissions.
   disk_.CopyPermissions(path, handle);
@@ -102,13 +102,13 @@ Status DiskFileSystem::WriteTemporary(const std::string& path, const ContentPiec
   };
   size_t written = 0;
   for (std::string_view piece; next(&piece);) {
-    if (Status s = disk_.Write(handle, piece, &written); !s.ok()) return fail(s);
+    if (Status s = disk_.Write(handle, piece, &written); !s.Succeeded()) return fail(s);
   }
   Status synced = disk_.Sync(handle);
   Status closed = disk_.Close(handle);
   handle = -1;
-  if (!synced.ok()) return fail(synced);
-  if (!closed.ok()) return fail(closed);
+  if (!synced.Succeeded()) return fail(synced);
+  if (!closed.Succeeded()) return fail(closed);
   return Status::Ok();
 }
 
@@ -125,8 +125,8 @@ Status DiskFileSystem::ReplaceAtomicallyInPieces(const std::string& path, const 
   if (!disk_.MayWrite(target)) return Status::Error(EACCES, "open", path);
   RemoveStaleTemporaries(target);
   std::string temp;
-  if (Status s = WriteTemporary(target, next, &temp); !s.ok()) return s;
-  if (Status s = disk_.Rename(temp, target); !s.ok()) {
+  if (Status s = WriteTemporary(target, next, &temp); !s.Succeeded()) return s;
+  if (Status s = disk_.Rename(temp, target); !s.Succeeded()) {
     (void)disk_.Remove(temp);
     return Status::Error(s.err, "rename", path);
   }
@@ -161,37 +161,37 @@ Status DiskFileSystem::Append(const std::string& path, const std::string& data) 
   // the file's name by a link, which fails if another process made the file
   // meanwhile (then this data is appended to that one).
   std::string temp;
-  if (Status s = WriteTemporary(target, WholeText(data), &temp); !s.ok()) return s;
+  if (Status s = WriteTemporary(target, WholeText(data), &temp); !s.Succeeded()) return s;
   Status linked = disk_.Link(temp, target);
   (void)disk_.Remove(temp);
-  if (!linked.ok()) return AppendToExisting(target, data);
+  if (!linked.Succeeded()) return AppendToExisting(target, data);
   return SyncDirectoryOf(target);
 }
 
 Status DiskFileSystem::AppendToExisting(const std::string& path, const std::string& data) {
   int handle = -1;
-  if (Status s = disk_.OpenForAppend(path, &handle); !s.ok()) return s;
+  if (Status s = disk_.OpenForAppend(path, &handle); !s.Succeeded()) return s;
   long long before = 0;
-  if (Status s = disk_.Size(handle, &before); !s.ok()) {
+  if (Status s = disk_.Size(handle, &before); !s.Succeeded()) {
     (void)disk_.Close(handle);
     return s;
   }
   size_t written = 0;
   Status s = disk_.Write(handle, data, &written);
-  if (!s.ok()) {
+  if (!s.Succeeded()) {
     // A full disk can take part of the line: take it back, so the next
     // append starts a line of its own instead of running into a torn one.
     // Only when the file is just as this write left it: never cut another
     // process's append.
     long long after = 0;
-    if (written > 0 && disk_.Size(handle, &after).ok() && after == before + static_cast<long long>(written))
+    if (written > 0 && disk_.Size(handle, &after).Succeeded() && after == before + static_cast<long long>(written))
       (void)disk_.Truncate(handle, before);
     (void)disk_.Close(handle);
     return s;
   }
   Status synced = disk_.Sync(handle);
   Status closed = disk_.Close(handle);
-  return synced.ok() ? closed : synced;
+  return synced.Succeeded() ? closed : synced;
 }
 
 Status DiskFileSystem::Lock(const std::string& path, std::unique_ptr<FileLock>* lock,

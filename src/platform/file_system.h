@@ -39,7 +39,7 @@ Status ReadPartOfWhole(WholeSource& source, const std::string& path, uint64_t of
                        std::string* contents) {
   std::string whole;
   Status s = source.ReadWhole(path, &whole);
-  if (!s.ok()) return s;
+  if (!s.Succeeded()) return s;
   *contents = offset < whole.size() ? whole.substr(static_cast<size_t>(offset), size) : std::string();
   return Status::Ok();
 }
@@ -150,7 +150,7 @@ class FileSystemWrapper : public FileSystem {
   std::string UserName() override { return target_.UserName(); }
   FileKind KindOf(const std::string& p) override { return target_.KindOf(p); }
 
- protected:
+ private:
   FileSystem& target_;
 };
 

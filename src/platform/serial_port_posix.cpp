@@ -82,7 +82,7 @@ class PosixSerialPort : public SerialPort {
       OpenStdoutForWaitingWrites();
       // Only a terminal has settings; a pipe or socket is used as it is.
       if (::isatty(inFd_)) {
-        if (Status s = SaveAndSetRaw(inFd_, baud, /*keepReadsBlocking=*/true); !s.ok()) return s;
+        if (Status s = SaveAndSetRaw(inFd_, baud, /*keepReadsBlocking=*/true); !s.Succeeded()) return s;
       }
       return Status::Ok();
     }
@@ -95,7 +95,7 @@ class PosixSerialPort : public SerialPort {
     inFd_ = outFd_ = fd;
     ownsFd_ = true;
     if (::isatty(fd)) {
-      if (Status s = SaveAndSetRaw(fd, baud, /*keepReadsBlocking=*/false); !s.ok()) {
+      if (Status s = SaveAndSetRaw(fd, baud, /*keepReadsBlocking=*/false); !s.Succeeded()) {
         Close();
         return s;
       }
@@ -117,7 +117,7 @@ class PosixSerialPort : public SerialPort {
     if (held_.empty()) return Status::Ok();
     size_t done = 0;
     Status s = Send(held_, &done);
-    if (!s.ok()) *unsent = held_.substr(done);
+    if (!s.Succeeded()) *unsent = held_.substr(done);
     held_.clear();
     return s;
   }

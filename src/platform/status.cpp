@@ -5,7 +5,7 @@
 namespace spelstak {
 
 std::string Status::ToString() const {
-  if (ok()) return "ok";
+  if (Succeeded()) return "ok";
   std::string s = "cannot " + op;
   if (!path.empty()) s += " " + path;
   return s + ": " + (why.empty() ? std::string(std::strerror(err)) : why);

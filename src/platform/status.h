@@ -15,7 +15,7 @@ struct [[nodiscard]] Status {
   std::string path;  // file or device worked on; may be empty
   std::string why;   // the reason in words, in place of errno's text; may be empty
 
-  bool ok() const { return err == 0; }
+  bool Succeeded() const { return err == 0; }
   bool NotFound() const { return err == ENOENT; }
 
   static Status Ok() { return {}; }

@@ -26,7 +26,7 @@ Status ReadToolInput(FileSystem& fs, const std::string& path, size_t most, std::
   }
   std::string text;
   // One byte past the bound tells a file of exactly `most` bytes from a longer one.
-  if (Status s = fs.ReadPart(path, 0, most + 1, &text); !s.ok()) return s;
+  if (Status s = fs.ReadPart(path, 0, most + 1, &text); !s.Succeeded()) return s;
   if (text.size() > most) return Status::Refused(EFBIG, "read", path, "larger than " + SizeText(most));
   *contents = std::move(text);
   return Status::Ok();

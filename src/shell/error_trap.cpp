@@ -21,14 +21,14 @@ constexpr int kErrorLine = 0;  // the line an error is reported at: the door num
 
 std::string LogLine(Call& call, const DoorError& error) {
   CivilTime now = call.platform.clock.Wall();
-  return call.cs.title + " ERROR" + NumberText(error.number) + " at line" + NumberText(kErrorLine) + " on " +
+  return call.callState.title + " ERROR" + NumberText(error.number) + " at line" + NumberText(kErrorLine) + " on " +
          DateText(now) + " at " + TimeText(now) + "\r\n";
 }
 
 // The messages and the log line; true when a device error is to be retried.
 bool ReportAndLog(Call& call, const DoorError& error) {
   TrapState& trap = call.trap;
-  ShowWhiteLine(call, "Please notify SYSOP of Program failure in " + call.cs.title);
+  ShowWhiteLine(call, "Please notify SYSOP of Program failure in " + call.callState.title);
   // "Error " and " in line " each meet a number text's sign blank: two blanks.
   ShowWhiteLine(call, "Error " + NumberText(error.number) + " in line " + NumberText(kErrorLine));
   if (error.number == kErrDeviceIO) {

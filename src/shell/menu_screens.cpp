@@ -42,9 +42,9 @@ void ShowWelcome(Call& call) {
   ClearScreen(call);
   EmptyLines(call, 4);
   CentredLine(call, Colour::kRed, "Welcome to Spellstake");
-  CentredLine(call, Colour::kMagenta, call.cs.version);
+  CentredLine(call, Colour::kMagenta, call.callState.version);
   // Fills the page; the line that reaches 23 brings the page pause.
-  for (int i = call.cs.lineCount; i <= 23; ++i) {
+  for (int i = call.callState.lineCount; i <= 23; ++i) {
     PadToCenter(call, std::string());
     EndLine(call);
   }
@@ -55,7 +55,7 @@ void RunMainMenu(Call& call) {
     ClearScreen(call);
     EmptyLines(call, 4);
     CentredLine(call, Colour::kRed, kStars);
-    CentredLine(call, Colour::kWhite, call.cs.title);
+    CentredLine(call, Colour::kWhite, call.callState.title);
     CentredLine(call, Colour::kBlue, kStars);
     EmptyLines(call, 3);
     CentredLine(call, Colour::kGreen, "<I>nstructions  ");
@@ -78,9 +78,9 @@ void RunMainMenu(Call& call) {
 }
 
 void ShowInstructions(Call& call) {
-  CallState& cs = call.cs;
+  CallState& callState = call.callState;
   ClearScreen(call);
-  cs.lineCount = 2;
+  callState.lineCount = 2;
   // Read as it is shown, a part at a time, so a file of any size (or a line
   // of any length) is never held whole.
   uint64_t offset = 0;
@@ -96,7 +96,7 @@ void ShowInstructions(Call& call) {
     startsLine = endsLine;
     if (!endsLine) continue;
     EndLine(call);
-    if (cs.lineCount == 22) {
+    if (callState.lineCount == 22) {
       ShowYellow(call, "Press ");
       ShowWhite(call, "ENTER");
       ShowYellow(call, " to continue... or");
@@ -106,7 +106,7 @@ void ShowInstructions(Call& call) {
       ClearScreen(call);
     }
   }
-  if (cs.lineCount != 2) PagePause(call);
+  if (callState.lineCount != 2) PagePause(call);
 }
 
 void ShowReleaseBanner(Call& call) {

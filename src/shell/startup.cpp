@@ -53,7 +53,7 @@ void WithErrorTrap(Call& call, const std::function<void()>& step) {
 int RunDoor(Platform& platform, const std::string& commandLine, const SerialDeviceMap& devices,
             std::string* sysopNote) {
   Call call(platform);
-  call.cs.serialDevices = devices;
+  call.callState.serialDevices = devices;
   int status = kExitNormal;
   try {
     WithErrorTrap(call, [&] { WithForcedEnds(call, [&] { RunCall(call, commandLine); }); });
@@ -68,18 +68,18 @@ int RunDoor(Platform& platform, const std::string& commandLine, const SerialDevi
 }
 
 void RunCall(Call& call, const std::string& commandLine) {
-  CallState& cs = call.cs;
+  CallState& callState = call.callState;
   GameFiles& files = call.files;
 
   // 1-2: identity, fixed names, the configuration file named as typed.
-  cs.title = kDoorTitle;
-  cs.version = kDoorVersion;
+  callState.title = kDoorTitle;
+  callState.version = kDoorVersion;
   files.baseName = kBaseName;
   files.instructionsFile = files.baseName + ".INS";
   files.playersFile = files.baseName + ".PLY";
   std::string upper = UpperCase(commandLine);
-  cs.callTable.configFileName() = upper;
-  cs.callTable.configFileAsWritten = commandLine;
+  callState.callTable.ConfigFileName() = upper;
+  callState.callTable.configFileAsWritten = commandLine;
 
   // 3-4: the console's starting colour; failures go to the trap from here on.
   call.screen.SetColour(13, 0);
@@ -87,8 +87,8 @@ void RunCall(Call& call, const std::string& commandLine) {
 
   // 5: no command line, or LOCAL in any case, is a local call.
   if (upper == "LOCAL" || upper.empty()) {
-    cs.callTable.configFileName() = cs.callTable.configFileAsWritten = files.baseName + ".cfg";
-    cs.localMode = true;
+    callState.callTable.ConfigFileName() = callState.callTable.configFileAsWritten = files.baseName + ".cfg";
+    callState.localMode = true;
   }
 
   // 6-8: call settings.
@@ -98,7 +98,7 @@ void RunCall(Call& call, const std::string& commandLine) {
 
   // 9-10: hot-keys and the status rows.
   call.hotKeys.f10Armed = true;
-  call.hotKeys.f7Armed = !cs.localMode;
+  call.hotKeys.f7Armed = !callState.localMode;
   DrawStatusLine(call);
 
   // 11-12: the remaining names; the caller's name held for the call (a

@@ -10,18 +10,18 @@
 namespace spelstak {
 
 void CheckTimeLimit(Call& call) {
-  if (!(call.platform.clock.Now() > call.cs.endTime)) return;
+  if (!(call.platform.clock.Now() > call.callState.endTime)) return;
   ShowWhiteLine(call, "");
   ShowWhiteOnRed(call, ">< You have exceeded your time limit ><");
   AbortCall(call);
 }
 
 void ShowMinutesTag(Call& call) {
-  CallState& cs = call.cs;
-  double tagTime = cs.endTime - 180;
-  if (call.platform.clock.Now() > tagTime && cs.timeNearlyUp) {
-    ShowWhiteOnRed(call, " <" + Trim(cs.minutesLeftText) + " min> ");
-    cs.timeNearlyUp = false;
+  CallState& callState = call.callState;
+  double tagTime = callState.endTime - 180;
+  if (call.platform.clock.Now() > tagTime && callState.timeNearlyUp) {
+    ShowWhiteOnRed(call, " <" + Trim(callState.minutesLeftText) + " min> ");
+    callState.timeNearlyUp = false;
   }
 }
 

@@ -88,7 +88,7 @@ TEST(PlayersToolWithDoors, ChangesWhileNodesPlayLoseNothing) {
 
   const std::string players = first.ReadFile("SPELSTAK.PLY");
   const PlayerTable table = ParsePlayersFile(players);
-  EXPECT_EQ(table.PlayerCount, 2 + kNodes) << Escaped(players);
+  EXPECT_EQ(table.playerCount, 2 + kNodes) << Escaped(players);
   const int keeper = FindPlayer(table, "Keeper");
   ASSERT_GT(keeper, 0) << Escaped(players);
   EXPECT_EQ(table.rows[static_cast<size_t>(keeper)].money, std::to_string(1000 + sets));

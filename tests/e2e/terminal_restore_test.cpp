@@ -22,7 +22,7 @@ class DoorOnATerminal : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(door.Ready());
-    ASSERT_TRUE(door.ConsoleSettings(&before_));
+    ASSERT_TRUE(door.ConsoleSettings(&consoleBefore));
   }
 
   // Starts the door with `comVar` (SPELSTAK_COM<n>) set to `device` when given.
@@ -34,9 +34,9 @@ class DoorOnATerminal : public ::testing::Test {
   void ExpectSettingsAsBefore() {
     termios after{};
     ASSERT_TRUE(door.ConsoleSettings(&after));
-    EXPECT_EQ(after.c_lflag, before_.c_lflag);
-    EXPECT_EQ(after.c_iflag, before_.c_iflag);
-    EXPECT_EQ(after.c_oflag, before_.c_oflag);
+    EXPECT_EQ(after.c_lflag, consoleBefore.c_lflag);
+    EXPECT_EQ(after.c_iflag, consoleBefore.c_iflag);
+    EXPECT_EQ(after.c_oflag, consoleBefore.c_oflag);
   }
 
   void CallerOnStdio(const std::string& port) {
@@ -62,7 +62,7 @@ class DoorOnATerminal : public ::testing::Test {
   // after the door has gone; no caller's line of its own.
   e2e::DoorProcess door{
       e2e::DoorOptions{.callerLine = false, .consoleOnTerminal = true, .environment = {{"LC_ALL", "C.UTF-8"}}}};
-  termios before_{};
+  termios consoleBefore{};
 };
 
 // No configuration file: the error trap's screen, a failing exit status, and

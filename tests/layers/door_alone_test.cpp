@@ -18,8 +18,8 @@ namespace {
 
 struct RemoteDoorCall {
   RemoteDoorCall() : call(machine.platform) {
-    call.cs.endTime = machine.clock.now + 3600;
-    call.cs.callTable.minutesLeft() = "60";
+    call.callState.endTime = machine.clock.now + 3600;
+    call.callState.callTable.MinutesLeft() = "60";
     machine.serial.open = true;
     call.portOpen = true;
   }
@@ -33,7 +33,7 @@ TEST(DoorAlone, AnswersAndPagesWithoutHooks) {
   EXPECT_EQ(ReadAnswer(d.call, "Ready?"), "yes");
   for (int i = 0; i < 23; ++i) EndLine(d.call);  // the 23rd brings the pause, answered from the queue
   EXPECT_EQ(d.call.answers.typeAhead, "");
-  EXPECT_EQ(d.call.cs.lineCount, 0);
+  EXPECT_EQ(d.call.callState.lineCount, 0);
   EXPECT_NE(d.machine.serial.TakeSent().find("Press [Enter] to continue... no\r\n\r"), std::string::npos);
 }
 
@@ -59,7 +59,7 @@ TEST(DoorAlone, HooksRunAtTheirPointsAndAForcedEndUnwinds) {
   d.call.hooks.checkCarrier = [&] { AbortCall(d.call); };
   d.machine.serial.CallerTypes("b\r");
   EXPECT_THROW((void)ReadAnswer(d.call), CallEnds);
-  EXPECT_TRUE(d.call.cs.callEnding);
+  EXPECT_TRUE(d.call.callState.callEnding);
   d.machine.serial.TakeSent();
   EXPECT_EQ(ReadAnswer(d.call), "");  // ending mode: at once, with what the ended answer had (nothing)
   EndLine(d.call);

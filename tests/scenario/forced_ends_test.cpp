@@ -16,7 +16,7 @@ namespace {
 TEST(ForcedEnds, TimeLimitReachedInTheMiddleOfAScreen) {
   TestCall t;
   t.machine.serial.onWrite = [&](FakeSerial& serial) {
-    if (serial.sent.find("Spellstake") != std::string::npos) t.machine.clock.now = t.call.cs.endTime + 1;
+    if (serial.sent.find("Spellstake") != std::string::npos) t.machine.clock.now = t.call.callState.endTime + 1;
   };
   EXPECT_TRUE(t.Run(RunMainMenu));
   std::string sent = t.Sent();
@@ -28,7 +28,7 @@ TEST(ForcedEnds, TimeLimitReachedInTheMiddleOfAScreen) {
                          "\r\n\r>< You have exceeded your time limit ><";
   EXPECT_EQ(Escaped(sent.substr(title, expected.size())), Escaped(expected));
   EXPECT_EQ(sent.find("<I>nstructions"), std::string::npos);  // the rest of the screen never came
-  EXPECT_TRUE(t.call.cs.callEnding);
+  EXPECT_TRUE(t.call.callState.callEnding);
 }
 
 TEST(ForcedEnds, CarrierLostWhileAnAnswerIsAwaited) {
@@ -59,7 +59,7 @@ TEST(ForcedEnds, FTenWhileTheCallerTypes) {
   ASSERT_NE(prompt, std::string::npos);
   ASSERT_NE(notice, std::string::npos);
   EXPECT_LT(prompt, notice);
-  EXPECT_FALSE(t.call.cs.callEnding);  // straight to the close, no finishing
+  EXPECT_FALSE(t.call.callState.callEnding);  // straight to the close, no finishing
   EXPECT_EQ(t.closedStatus, 0);
 }
 

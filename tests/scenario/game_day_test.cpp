@@ -23,9 +23,9 @@ namespace {
 struct Game {
   explicit Game(const char* words, const TestCallOptions& options = {}) : t(options) {
     LedgerState& ledger = t.call.ledger;
-    ledger.StartOfCallCopy = {"Jane Doe", " 2604", "12-24-2026"};
-    ledger.CurrentPlayer = ledger.StartOfCallCopy;
-    ledger.FirstName = "Jane";
+    ledger.startOfCallCopy = {"Jane Doe", " 2604", "12-24-2026"};
+    ledger.currentPlayer = ledger.startOfCallCopy;
+    ledger.firstName = "Jane";
     ledger.playerFound = true;
     t.machine.random.values = {0.0};
     t.machine.disk.Put("SPELSTAK.PLY",
@@ -34,7 +34,7 @@ struct Game {
   }
 
   std::string WordsFile() { return t.machine.disk.File("SPELSTAK.dat"); }
-  std::string Money() const { return t.call.ledger.CurrentPlayer.money; }
+  std::string Money() const { return t.call.ledger.currentPlayer.money; }
 
   // Plays BeginGame with these answers, each ended by Enter; the call ends in
   // FinishCall or, once the answers run out, in the idle time-out.
@@ -44,7 +44,7 @@ struct Game {
     return PlayKeys(keys);
   }
   std::string PlayKeys(const std::string& keys) {
-    if (t.call.cs.localMode)
+    if (t.call.callState.localMode)
       t.machine.console.Type(keys);
     else
       t.CallerTypes(keys);
@@ -137,7 +137,7 @@ TEST(GameDay, EmptyAnswerToAChosenSolveGoesBackToTheMenu) {
 
 TEST(GameDay, MissThatGoesBankruptWithAWordLeft) {
   Game g(" 2 \r\n0,PLANT,Sysop\r\n0,GRAPE,Sysop\r\n");
-  g.t.call.ledger.StartOfCallCopy.money = " 100";
+  g.t.call.ledger.startOfCallCopy.money = " 100";
   // Two words for $ 8 leave $ 92 (consonant $ 4); a side bet of $ 90 on PLANT, then a miss:
   // 92 - 50 - 90 - (5 x 4 + 90) = -158.
   std::string sent = g.Play({"2", "", "90", "S", "xxxxx", "", "", "maybe", "", "y", "0", "q"});
@@ -157,7 +157,7 @@ TEST(GameDay, MissThatGoesBankruptWithAWordLeft) {
 
 TEST(GameDay, BankruptOnTheLastWord) {
   Game g(" 1 \r\n0,PLANT,Sysop\r\n");
-  g.t.call.ledger.StartOfCallCopy.money = " 100";
+  g.t.call.ledger.startOfCallCopy.money = " 100";
   std::string sent = g.Play({"1", "", "90", "S", "xxxxx", "", "", "N"});
   EXPECT_SENT(sent, "Looks like you went BANKRUPT on that one!!\r\n\rWell you can always try again Tommorrow\r\n\r");
   EXPECT_NOT_SENT(sent, "Do another");
@@ -197,7 +197,7 @@ TEST(GameDay, TurnMenuGuessesAndBets) {
 
 TEST(GameDay, SideBetRefusalsInTheirOrder) {
   Game g(" 1 \r\n0,CRANE,Sysop\r\n");
-  g.t.call.ledger.StartOfCallCopy.money = " 10416";  // $ 10000 after the word
+  g.t.call.ledger.startOfCallCopy.money = " 10416";  // $ 10000 after the word
   std::string sent = g.Play({"1", "", "20000", "", "6000", "", "-0.5", "", "150.9", "q"});
   const std::string money = std::string(18, ' ') + "You don't have that kind of money to BET!!!\r\n\rPress [Enter]";
   const std::string range = std::string(13, ' ') + "Your Bet must be from 0 to 5000!!! No More, No Less!!Press [Enter]";
@@ -269,7 +269,7 @@ TEST(GameDay, EndsOfTheDay) {
              false}}) {
     SCOPED_TRACE(c.name);
     Game g(c.words);
-    g.t.call.ledger.StartOfCallCopy.money = c.startMoney;
+    g.t.call.ledger.startOfCallCopy.money = c.startMoney;
     std::string sent = g.Play(c.answers);
     EXPECT_EQ(Occurrences(sent, "Do another [Y/n] ? "), c.anotherQuestions);
     if (c.result)

@@ -146,12 +146,12 @@ TEST(LedgerCalls, ASecondCallUnderANameAlreadyPlayingIsTurnedAway) {
 
 TEST(FinishCall, RunsThroughWithoutWaitingWhenTheCallIsEnding) {
   TestCall t;
-  t.call.cs.callEnding = true;
+  t.call.callState.callEnding = true;
   t.call.answers.typed = "whatever was answered last";
   t.machine.disk.Put("SPELSTAK.PLY", PlayersFileText(TableOf({{"Jane Doe", "100", "12-01-2026"}})));
-  t.call.ledger.CurrentPlayer = {"Jane Doe", " 4321", "12-24-2026"};
+  t.call.ledger.currentPlayer = {"Jane Doe", " 4321", "12-24-2026"};
   t.call.ledger.playerFound = true;
-  t.call.cs.settings.plainBulletin.stored = "PLAIN.BBS";
+  t.call.callState.settings.plainBulletin.stored = "PLAIN.BBS";
   EXPECT_TRUE(t.Run(FinishCall));
   EXPECT_EQ(t.closedStatus, 0);
   EXPECT_EQ(t.machine.clock.waits, 0);

@@ -16,8 +16,8 @@ constexpr char kWords[] = " 2 \r\n0,APPLE,Sysop\r\n0,MELON,Sysop\r\n";
 
 struct Offer {
   explicit Offer(float bankroll) {
-    t.call.ledger.FirstName = "Jane";
-    t.call.ledger.CurrentPlayer = {"Jane Doe", " 2500", "12-24-2026"};
+    t.call.ledger.firstName = "Jane";
+    t.call.ledger.currentPlayer = {"Jane Doe", " 2500", "12-24-2026"};
     t.call.game.gameDay.bankroll = bankroll;
     t.machine.disk.Put("SPELSTAK.dat", kWords);
   }
@@ -78,7 +78,7 @@ TEST(NewWord, RefusalsThenAnAcceptedWord) {
                       "You get $ 1500 for that word!!\r\n\r"
                       "You leave the game today with $ 4000\r\n\r"),
             std::string::npos);
-  EXPECT_EQ(o.t.call.ledger.CurrentPlayer.money, " 4000");
+  EXPECT_EQ(o.t.call.ledger.currentPlayer.money, " 4000");
   EXPECT_EQ(o.t.machine.disk.File("SPELSTAK.dat"), " 3 \r\n0,APPLE,Sysop\r\n0,MELON,Sysop\r\n0,NOTEBOOK,Jane Doe\r\n");
 }
 
@@ -89,7 +89,7 @@ TEST(NewWord, WordAlreadyThereCostsThePenalty) {
   EXPECT_NE(sent.find("Sorry Jane But someone added that word before you!!\r\n\r"
                       "You lose $ 5000 For getting here too late!\r\n\rPress [Enter]"),
             std::string::npos);
-  EXPECT_EQ(o.t.call.ledger.CurrentPlayer.money, "-5000");
+  EXPECT_EQ(o.t.call.ledger.currentPlayer.money, "-5000");
   EXPECT_EQ(o.t.machine.disk.File("SPELSTAK.dat"), kWords);
   // The duplicate check reads the file under the lock; nothing is written.
   EXPECT_EQ(o.t.machine.disk.locksTaken, 1);
@@ -107,7 +107,7 @@ TEST(NewWord, TheSameWordFromAnotherNodeMeanwhile) {
     EXPECT_NE(sent.find("Sorry Jane But someone added that word before you!!\r\n\r"
                         "You lose $ 24 For getting here too late!"),
               std::string::npos);
-    EXPECT_EQ(o.t.call.ledger.CurrentPlayer.money, " 2476");
+    EXPECT_EQ(o.t.call.ledger.currentPlayer.money, " 2476");
     EXPECT_EQ(o.t.machine.disk.File("SPELSTAK.dat"), kWithNotebook);
   }
   {
@@ -131,7 +131,7 @@ TEST(NewWord, DecliningLeavesTheFileAlone) {
     std::string sent = o.Play(answers);
     EXPECT_EQ(Occurrences(sent, "OK..... The rules"), answers.size() == 2 ? 1 : 0);
     EXPECT_EQ(o.t.machine.disk.File("SPELSTAK.dat"), kWords);
-    EXPECT_EQ(o.t.call.ledger.CurrentPlayer.money, " 2500");
+    EXPECT_EQ(o.t.call.ledger.currentPlayer.money, " 2500");
   }
 }
 

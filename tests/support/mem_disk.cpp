@@ -65,7 +65,7 @@ std::string MemDisk::PathOf(int handle) const {
 }
 
 Status MemDisk::ReadWhole(const std::string& path, std::string* contents) {
-  if (Status s = Enter("read", path); !s.ok()) return s;
+  if (Status s = Enter("read", path); !s.Succeeded()) return s;
   auto it = names_.find(path);
   if (it == names_.end()) return Status::Error(ENOENT, "open", path);
   *contents = inodes_[it->second].data;
@@ -73,7 +73,7 @@ Status MemDisk::ReadWhole(const std::string& path, std::string* contents) {
 }
 
 Status MemDisk::CreateNew(const std::string& path, int* handle) {
-  if (Status s = Enter("create", path); !s.ok()) return s;
+  if (Status s = Enter("create", path); !s.Succeeded()) return s;
   if (names_.count(path)) return Status::Error(EEXIST, "open", path);
   if (readOnly.count(DirectoryOf(path))) return Status::Error(EACCES, "open", path);
   inodes_.push_back({});
@@ -86,7 +86,7 @@ Status MemDisk::CreateNew(const std::string& path, int* handle) {
 }
 
 Status MemDisk::OpenForAppend(const std::string& path, int* handle) {
-  if (Status s = Enter("open", path); !s.ok()) return s;
+  if (Status s = Enter("open", path); !s.Succeeded()) return s;
   if (!names_.count(path)) {
     inodes_.push_back({});
     names_[path] = inodes_.size() - 1;
@@ -100,7 +100,7 @@ Status MemDisk::OpenForAppend(const std::string& path, int* handle) {
 
 Status MemDisk::Write(int handle, std::string_view data, size_t* written) {
   *written = 0;
-  if (Status s = Enter("write", PathOf(handle)); !s.ok()) return s;
+  if (Status s = Enter("write", PathOf(handle)); !s.Succeeded()) return s;
   auto it = handles_.find(handle);
   if (it == handles_.end()) return Status::Error(EBADF, "write");
   inodes_[it->second].data += data;
@@ -110,7 +110,7 @@ Status MemDisk::Write(int handle, std::string_view data, size_t* written) {
 }
 
 Status MemDisk::Size(int handle, long long* size) {
-  if (Status s = Enter("size", PathOf(handle)); !s.ok()) return s;
+  if (Status s = Enter("size", PathOf(handle)); !s.Succeeded()) return s;
   auto it = handles_.find(handle);
   if (it == handles_.end()) return Status::Error(EBADF, "stat");
   *size = static_cast<long long>(inodes_[it->second].data.size());
@@ -118,7 +118,7 @@ Status MemDisk::Size(int handle, long long* size) {
 }
 
 Status MemDisk::Truncate(int handle, long long size) {
-  if (Status s = Enter("truncate", PathOf(handle)); !s.ok()) return s;
+  if (Status s = Enter("truncate", PathOf(handle)); !s.Succeeded()) return s;
   auto it = handles_.find(handle);
   if (it == handles_.end()) return Status::Error(EBADF, "truncate");
   inodes_[it->second].data.resize(static_cast<size_t>(size));
@@ -127,7 +127,7 @@ Status MemDisk::Truncate(int handle, long long size) {
 }
 
 Status MemDisk::Sync(int handle) {
-  if (Status s = Enter("sync", PathOf(handle)); !s.ok()) return s;
+  if (Status s = Enter("sync", PathOf(handle)); !s.Succeeded()) return s;
   auto it = handles_.find(handle);
   if (it == handles_.end()) return Status::Error(EBADF, "fsync");
   inodes_[it->second].durable = inodes_[it->second].data;
@@ -142,7 +142,7 @@ Status MemDisk::Close(int handle) {
 }
 
 Status MemDisk::Rename(const std::string& from, const std::string& to) {
-  if (Status s = Enter("rename", to); !s.ok()) return s;
+  if (Status s = Enter("rename", to); !s.Succeeded()) return s;
   auto it = names_.find(from);
   if (it == names_.end()) return Status::Error(ENOENT, "rename", to);
   size_t inode = it->second;
@@ -153,7 +153,7 @@ Status MemDisk::Rename(const std::string& from, const std::string& to) {
 }
 
 Status MemDisk::Link(const std::string& from, const std::string& to) {
-  if (Status s = Enter("link", to); !s.ok()) return s;
+  if (Status s = Enter("link", to); !s.Succeeded()) return s;
   auto it = names_.find(from);
   if (it == names_.end()) return Status::Error(ENOENT, "link", to);
   if (names_.count(to)) return Status::Error(EEXIST, "link", to);
@@ -163,14 +163,14 @@ Status MemDisk::Link(const std::string& from, const std::string& to) {
 }
 
 Status MemDisk::Remove(const std::string& path) {
-  if (Status s = Enter("remove", path); !s.ok()) return s;
+  if (Status s = Enter("remove", path); !s.Succeeded()) return s;
   if (!names_.erase(path)) return Status::Error(ENOENT, "unlink", path);
   Changed();
   return Status::Ok();
 }
 
 Status MemDisk::SyncDirectory(const std::string& dir) {
-  if (Status s = Enter("syncdir", dir); !s.ok()) return s;
+  if (Status s = Enter("syncdir", dir); !s.Succeeded()) return s;
   for (auto it = durableNames_.begin(); it != durableNames_.end();)
     it = DirectoryOf(it->first) == dir ? durableNames_.erase(it) : std::next(it);
   for (const auto& [name, inode] : names_)
@@ -179,7 +179,7 @@ Status MemDisk::SyncDirectory(const std::string& dir) {
 }
 
 Status MemDisk::TryLock(const std::string& path, std::unique_ptr<FileLock>* lock) {
-  if (Status s = Enter("lock", path); !s.ok()) return s;
+  if (Status s = Enter("lock", path); !s.Succeeded()) return s;
   if (lockHeldElsewhere || heldElsewhere.count(path)) return Status::Error(EWOULDBLOCK, "lock", path);
   auto other = heldByAnotherNode.find(path);
   if (other != heldByAnotherNode.end() && waitedFor_ != path) {

@@ -9,9 +9,9 @@ PlayerRecord OpenTitle(const std::string& date) { return {"Position Open", "0", 
 PlayerTable TableOf(const std::vector<PlayerRecord>& rows, const PlayerRecord& bestEver,
                     const PlayerRecord& lastChampion) {
   PlayerTable table;
-  table.BestEver = bestEver;
-  table.LastChampion = lastChampion;
-  table.PlayerCount = static_cast<int>(rows.size());
+  table.bestEver = bestEver;
+  table.lastChampion = lastChampion;
+  table.playerCount = static_cast<int>(rows.size());
   table.rows.push_back({});
   table.rows.insert(table.rows.end(), rows.begin(), rows.end());
   return table;
@@ -19,7 +19,7 @@ PlayerTable TableOf(const std::vector<PlayerRecord>& rows, const PlayerRecord& b
 
 std::vector<std::string> Names(const PlayerTable& table) {
   std::vector<std::string> names;
-  for (int i = 1; i <= table.PlayerCount; ++i) names.push_back(table.rows[static_cast<size_t>(i)].name);
+  for (int i = 1; i <= table.playerCount; ++i) names.push_back(table.rows[static_cast<size_t>(i)].name);
   return names;
 }
 

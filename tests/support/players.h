@@ -19,7 +19,7 @@ PlayerRecord OpenTitle(const std::string& date);
 PlayerTable TableOf(const std::vector<PlayerRecord>& rows, const PlayerRecord& bestEver = OpenTitle("12-01-2026"),
                     const PlayerRecord& lastChampion = OpenTitle("12-01-2026"));
 
-// The names of rows 1..PlayerCount in order.
+// The names of rows 1..playerCount in order.
 std::vector<std::string> Names(const PlayerTable& table);
 
 void PrintTo(const PlayerRecord& record, std::ostream* os);

@@ -9,29 +9,29 @@
 namespace spelstak {
 
 TestCall::TestCall(const TestCallOptions& o) : call(machine.platform) {
-  CallState& cs = call.cs;
-  cs.title = "Spellstake";
-  cs.version = "Ver. 3.0";
+  CallState& callState = call.callState;
+  callState.title = "Spellstake";
+  callState.version = "Ver. 3.0";
   call.files = GameFiles{"SPELSTAK", "SPELSTAK.INS", "SPELSTAK.PLY", "SPELSTAK.dat", "SPELSTAK.DAY"};
-  CallTable& t = cs.callTable;
-  t.configFileName() = "SPELSTAK.CFG";
-  t.bbsType() = o.remote ? "SPITFIRE" : "DOS";
-  t.bbsName() = o.remote ? o.bbsName : "DOS";
-  t.sysopFirstName() = "John";
-  t.sysopLastName() = "Smith";
-  t.maxMinutes() = "60";
-  t.colourBulletin() = "NONE";
-  t.plainBulletin() = "NONE";
-  t.dailyLimit() = "U";
-  t.userName() = o.userName;
-  t.baudRate() = o.remote ? "2400" : "0";
-  t.comPort() = "1";
-  t.minutesLeft() = "60";
-  t.ansiFlag() = o.ansi ? "TRUE" : "FALSE";
-  t.securityLevel() = "10";
-  cs.settings = ParseCallSettings(t);
-  cs.localMode = !o.remote;
-  cs.endTime = machine.clock.now + o.minutesLeft * 60;
+  CallTable& t = callState.callTable;
+  t.ConfigFileName() = "SPELSTAK.CFG";
+  t.BbsType() = o.remote ? "SPITFIRE" : "DOS";
+  t.BbsName() = o.remote ? o.bbsName : "DOS";
+  t.SysopFirstName() = "John";
+  t.SysopLastName() = "Smith";
+  t.MaxMinutes() = "60";
+  t.ColourBulletin() = "NONE";
+  t.PlainBulletin() = "NONE";
+  t.DailyLimit() = "U";
+  t.UserName() = o.userName;
+  t.BaudRate() = o.remote ? "2400" : "0";
+  t.ComPort() = "1";
+  t.MinutesLeft() = "60";
+  t.AnsiFlag() = o.ansi ? "TRUE" : "FALSE";
+  t.SecurityLevel() = "10";
+  callState.settings = ParseCallSettings(t);
+  callState.localMode = !o.remote;
+  callState.endTime = machine.clock.now + o.minutesLeft * 60;
   if (o.remote) {
     machine.serial.open = true;
     call.portOpen = true;

@@ -19,7 +19,7 @@ inline std::unique_ptr<FileLock> LockBeside(ToolPlatform& p, const std::string& 
     throw ToolFailure{kExitTrouble, file + ": the lock " + waited.lockFile + " stayed held by another process for " +
                                         std::to_string(static_cast<long>(seconds)) +
                                         (seconds == 1 ? " second" : " seconds") + "; nothing changed"};
-  if (!waited.status.ok()) FailOn(waited.status, file);
+  if (!waited.status.Succeeded()) FailOn(waited.status, file);
   return std::move(waited.lock);
 }
 

@@ -93,8 +93,8 @@ int Run(const std::vector<std::string>& args, FileSystem& fs, std::ostream& out,
 
   std::string text;
   Status read = ReadToolInput(fs, parsed->source, kLargestBoardDrop, &text);
-  if (!read.ok()) return Fail(err, read.ToString());
-  if (Status s = CheckOut(fs, parsed->out); !s.ok()) return Fail(err, s.ToString());
+  if (!read.Succeeded()) return Fail(err, read.ToString());
+  if (Status s = CheckOut(fs, parsed->out); !s.Succeeded()) return Fail(err, s.ToString());
   CallerDrop drop;
   try {
     drop = ReadBoardDrop(*format, DropSource(text), parsed->alias);
@@ -103,7 +103,7 @@ int Run(const std::vector<std::string>& args, FileSystem& fs, std::ostream& out,
   }
   Status written = fs.ReplaceAtomically(parsed->out, DoorDropText(drop));
   // Named as OUT, not as the temporary file the rewrite went through.
-  if (!written.ok()) return Fail(err, Status::Error(written.err, "write", parsed->out).ToString());
+  if (!written.Succeeded()) return Fail(err, Status::Error(written.err, "write", parsed->out).ToString());
   return kDropExitOk;
 }
 

@@ -40,8 +40,8 @@ std::string WriteBulletinsNow(ToolPlatform& p, const PlayersOptions& o) {
     throw ToolFailure{kExitTrouble, error.detail};
   }
   // Plain first, then colour, as the door writes them: one name for both leaves the colour one.
-  const BulletinName plain = NameOf(p, o, configFile, 9, t.plainBulletin(), t.plainBulletinAsWritten);
-  const BulletinName colour = NameOf(p, o, configFile, 8, t.colourBulletin(), t.colourBulletinAsWritten);
+  const BulletinName plain = NameOf(p, o, configFile, 9, t.PlainBulletin(), t.plainBulletinAsWritten);
+  const BulletinName colour = NameOf(p, o, configFile, 8, t.ColourBulletin(), t.colourBulletinAsWritten);
   if (plain.file.empty() && colour.file.empty()) return configFile + ": both bulletins are NONE; nothing written";
   const std::string playersFile = InDataDirectory(o.dir, kPlayersFileName);
   auto lock = LockBeside(p, playersFile, o.lockWaitSeconds);

@@ -17,7 +17,7 @@ std::string InDataDirectory(const std::string& dir, const std::string& name) {
 std::string ReadToolFile(FileSystem& fs, const std::string& file) {
   std::string text;
   Status s = ReadToolInput(fs, file, kLargestDataFile, &text);
-  if (!s.ok()) FailOn(s, file);
+  if (!s.Succeeded()) FailOn(s, file);
   return text;
 }
 
@@ -26,13 +26,13 @@ std::string ReadToolFileIfAny(FileSystem& fs, const std::string& file, bool* exi
   Status s = ReadToolInput(fs, file, kLargestDataFile, &text);
   *exists = !s.NotFound();
   if (s.NotFound()) return {};
-  if (!s.ok()) FailOn(s, file);
+  if (!s.Succeeded()) FailOn(s, file);
   return text;
 }
 
 void ReplaceToolFile(ToolPlatform& p, const std::string& file, const std::string& contents) {
   Status s = p.fs.ReplaceAtomically(file, contents);
-  if (!s.ok()) FailOn(s, file);
+  if (!s.Succeeded()) FailOn(s, file);
 }
 
 DayPlays ReadDayFile(ToolPlatform& p, const std::string& file, bool required, bool* exists) {

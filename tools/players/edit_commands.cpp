@@ -60,7 +60,7 @@ std::string RemovePlayers(ToolPlatform& p, const PlayersOptions& o, const std::s
       if (!gone) kept.push_back(row);
     }
     table.rows = std::move(kept);
-    table.PlayerCount = static_cast<int>(table.rows.size()) - 1;
+    table.playerCount = static_cast<int>(table.rows.size()) - 1;
   });
   const size_t n = o.operands.size();
   return file + ": " + std::to_string(n) + (n == 1 ? " player removed" : " players removed");
@@ -91,9 +91,9 @@ std::string StartNewMonth(ToolPlatform& p, const PlayersOptions& o, const std::s
   ChangePlayersFile(p, file, o.lockWaitSeconds, [&](PlayerTable& table) {
     if (table.RowsHeld() == 0) Refuse(file + ": no player to crown; nothing changed");
     ResetStandings(table);
-    champion = table.LastChampion;
+    champion = table.lastChampion;
     table.rows = {PlayerRecord{}, PlayerRecord{"Sysop", "2500", today}};
-    table.PlayerCount = 1;
+    table.playerCount = 1;
   });
   return file + ": a new month: " + champion.name + " ($" + Trim(champion.money) + ") is last month's champion";
 }

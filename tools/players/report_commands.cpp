@@ -78,7 +78,7 @@ std::string ShowPlayer(ToolPlatform& p, const PlayersOptions& o) {
   size_t plays = 0;
   if (day.date == TodayText(p))
     for (const std::string& play : day.plays) plays += play == r.name ? 1u : 0u;
-  const std::string position = std::to_string(row) + " of " + std::to_string(table.PlayerCount);
+  const std::string position = std::to_string(row) + " of " + std::to_string(table.playerCount);
   if (o.tsv)
     return r.name + "\t" + std::to_string(row) + "\t" + r.money + "\t" + r.date + "\t" + std::to_string(plays) + "\n";
   return "name:         " + r.name + "\nposition:     " + position + "\nmoney:        " + r.money +

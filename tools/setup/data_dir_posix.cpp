@@ -142,7 +142,7 @@ void MakeDataDirectory(const SetupPlan& plan, const BoardUser& user, std::string
     struct stat st {};
     const bool replacing = ::lstat(file.path.c_str(), &st) == 0;
     Status s = fs->ReplaceAtomically(file.path, file.contents);
-    if (!s.ok()) Fail(s.ToString());
+    if (!s.Succeeded()) Fail(s.ToString());
     SetOwnerAndMode(file.path, user, 0664);
     *out += (replacing ? "replaced " : "made ") + file.path + "\n";
   }
@@ -153,7 +153,7 @@ std::string CheckWritableAs(const BoardUser& user, const std::vector<std::string
     auto fs = NewPosixFileSystem();
     for (const std::string& file : files) {
       Status s = fs->CanReplace(file);
-      if (!s.ok()) return s.ToString() + " (the door runs as " + user.name + ")";
+      if (!s.Succeeded()) return s.ToString() + " (the door runs as " + user.name + ")";
     }
     return "";
   });

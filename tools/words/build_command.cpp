@@ -45,7 +45,7 @@ bool HasCapitals(const std::string& entry) {
 std::vector<std::string> ListLines(ToolPlatform& p, const std::string& list, bool blankLinesAllowed) {
   std::string text;
   Status s = ReadToolInput(p.fs, list, kLargestWordList, &text);
-  if (!s.ok()) FailOn(s, list);
+  if (!s.Succeeded()) FailOn(s, list);
   std::vector<std::string> lines = TextLines(text);
   for (size_t i = 0; i < lines.size(); ++i) {
     const std::string where = list + ":" + std::to_string(i + 1) + ": ";
@@ -140,8 +140,8 @@ std::string BuildWordsFile(ToolPlatform& p, const WordsOptions& o) {
   auto lock = LockBeside(p, o.file, o.lockWaitSeconds);
   std::string old;
   Status s = ReadToolInput(p.fs, o.file, kLargestWordsFile, &old);
-  if (s.ok() && !o.force) Refuse(o.file + ": already exists; nothing written (--force replaces it)");
-  if (!s.ok() && !s.NotFound()) FailOn(s, o.file);
+  if (s.Succeeded() && !o.force) Refuse(o.file + ": already exists; nothing written (--force replaces it)");
+  if (!s.Succeeded() && !s.NotFound()) FailOn(s, o.file);
   WriteWordsFile(p, o.file, list);
   return Summary(o, words.size(), tally);
 }

@@ -11,7 +11,7 @@ void WriteWordsFile(ToolPlatform& p, const std::string& file, const WordList& li
   // In pieces, as the door saves it, so no second copy of a large file is held.
   WordsFilePieces pieces(list);
   Status s = p.fs.ReplaceAtomicallyInPieces(file, [&](std::string_view* piece) { return pieces.Next(piece); });
-  if (!s.ok()) FailOn(s, file);
+  if (!s.Succeeded()) FailOn(s, file);
 }
 
 void ChangeWordsFile(ToolPlatform& p, const std::string& file, double lockWaitSeconds, bool createMissing,

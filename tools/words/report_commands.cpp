@@ -41,7 +41,7 @@ std::vector<std::string> SysopNames(ToolPlatform& p, const WordsOptions& o) {
   const std::string configFile = p.fs.ResolveName(o.configFile);
   std::string text;
   Status s = p.fs.ReadWhole(configFile, &text);
-  if (!s.ok()) FailOn(s, configFile);
+  if (!s.Succeeded()) FailOn(s, configFile);
   CallTable t;
   try {
     ParseDoorConfig(text, configFile, t);

@@ -72,7 +72,7 @@ std::string WhyNotWhole(const WordsFileScan& scan) {
 std::string ReadWordsText(FileSystem& fs, const std::string& file) {
   std::string text;
   Status s = ReadToolInput(fs, file, kLargestWordsFile, &text);
-  if (!s.ok()) FailOn(s, file);
+  if (!s.Succeeded()) FailOn(s, file);
   return text;
 }
 
@@ -81,7 +81,7 @@ std::string ReadWordsTextIfAny(FileSystem& fs, const std::string& file, bool* ex
   Status s = ReadToolInput(fs, file, kLargestWordsFile, &text);
   *exists = !s.NotFound();
   if (s.NotFound()) return {};
-  if (!s.ok()) FailOn(s, file);
+  if (!s.Succeeded()) FailOn(s, file);
   return text;
 }
 

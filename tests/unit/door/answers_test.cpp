@@ -111,7 +111,7 @@ TEST(ReadAnswer, IdleWarningThenTimeOut) {
       "\r\n\rYou have not input anything in 3 minutes!!\r\n\r"
       "You are now being returned to the BBS.\r\n\r";
   EXPECT_EQ(Escaped(sent.substr(0, expected.size())), Escaped(expected));
-  EXPECT_TRUE(t.call.cs.callEnding);
+  EXPECT_TRUE(t.call.callState.callEnding);
   // The door slept from one deadline to the next (the minutes figure, the
   // warning, the time-out), not in short passes.
   EXPECT_LE(t.machine.clock.waits, 6);
@@ -201,10 +201,10 @@ TEST(EndLine, TwentyThirdLinePausesAndTakesAQueuedAnswer) {
     EXPECT_EQ(ReadAnswer(call), "x");
     for (int i = 0; i < 22; ++i) EndLine(call);
   });
-  EXPECT_EQ(t.call.cs.lineCount, 22);
+  EXPECT_EQ(t.call.callState.lineCount, 22);
   t.Sent();
   t.Run([](Call& call) { EndLine(call, "last"); });
-  EXPECT_EQ(t.call.cs.lineCount, 0);
+  EXPECT_EQ(t.call.callState.lineCount, 0);
   EXPECT_EQ(t.call.answers.typeAhead, "");  // "y" went to the pause
   EXPECT_EQ(Escaped(t.Sent()), "last\\r\\n\\rPress [Enter] to continue... y\\r\\n\\r");
 }
@@ -212,16 +212,16 @@ TEST(EndLine, TwentyThirdLinePausesAndTakesAQueuedAnswer) {
 TEST(Answers, CallEndingReturnsAtOnce) {
   TestCall t;
   t.call.answers.typed = "kept";  // the last answer given
-  t.call.cs.callEnding = true;
-  t.call.cs.lineCount = 7;
+  t.call.callState.callEnding = true;
+  t.call.callState.lineCount = 7;
   t.CallerTypes("new\r");
   t.Run([](Call& call) {
     EXPECT_EQ(ReadAnswer(call, "prompt"), "kept");
     EndLine(call, "pending");
-    EXPECT_EQ(call.cs.lineCount, 7);
+    EXPECT_EQ(call.callState.lineCount, 7);
     EXPECT_EQ(PagePause(call), "kept");
   });
-  EXPECT_EQ(t.call.cs.lineCount, 0);
+  EXPECT_EQ(t.call.callState.lineCount, 0);
   EXPECT_EQ(t.Sent(), "");
   EXPECT_EQ(t.machine.serial.toDoor, "new\r");
 }

@@ -26,8 +26,8 @@ std::string Lines(std::initializer_list<std::string> lines) {
 struct Settings {
   explicit Settings(const std::string& config, const std::string& name = "door.cfg") {
     m.disk.Put(name, config);
-    call.cs.callTable.configFileAsWritten = name;
-    call.cs.callTable.configFileName() = name;
+    call.callState.callTable.configFileAsWritten = name;
+    call.callState.callTable.ConfigFileName() = name;
     call.trap.armed = true;
   }
   // A drop file at /bbs/DROP.SYS: baud, port, minutes left, ANSI flag.
@@ -46,28 +46,28 @@ TEST(ReadDoorConfig, NormalisesEachLine) {
   Settings s(Lines({"  first one  ", "  spitfire ", "  My Board  ", " jOHN", "sMITH", " /bbs/Node1/drop.sys ", " 45 ",
                     " /bbs/Scores.ans ", " none ", " u ", "  extra  "}));
   ReadDoorConfig(s.call);
-  const auto& c = s.call.cs.callTable.config;
+  const auto& c = s.call.callState.callTable.config;
   const char* expected[] = {
       "door.cfg", "FIRST ONE",       "SPITFIRE ", "My Board  ", "John",   "Smith", "/BBS/NODE1/DROP.SYS",
       "45",       "/BBS/SCORES.ANS", "NONE",      "U",          "extra  "};
   for (size_t i = 0; i <= 11; ++i) EXPECT_EQ(c[i], expected[i]) << "line " << i;
-  EXPECT_EQ(s.call.cs.callTable.dropFileAsWritten, "/bbs/Node1/drop.sys");
-  EXPECT_EQ(s.call.cs.callTable.colourBulletinAsWritten, "/bbs/Scores.ans");
-  EXPECT_EQ(s.call.cs.callTable.plainBulletinAsWritten, "none");
+  EXPECT_EQ(s.call.callState.callTable.dropFileAsWritten, "/bbs/Node1/drop.sys");
+  EXPECT_EQ(s.call.callState.callTable.colourBulletinAsWritten, "/bbs/Scores.ans");
+  EXPECT_EQ(s.call.callState.callTable.plainBulletinAsWritten, "none");
 }
 
 TEST(ReadDoorConfig, StopsAtTheEndLineAndAfterRow35) {
   Settings s(Config("SPITFIRE") + Lines({"eleven", "  -- the end", "twelve"}));
   ReadDoorConfig(s.call);
-  EXPECT_EQ(s.call.cs.callTable.config[11], "eleven");
-  EXPECT_EQ(s.call.cs.callTable.config[12], "-- the end");
-  EXPECT_EQ(s.call.cs.callTable.config[13], "");
+  EXPECT_EQ(s.call.callState.callTable.config[11], "eleven");
+  EXPECT_EQ(s.call.callState.callTable.config[12], "-- the end");
+  EXPECT_EQ(s.call.callState.callTable.config[13], "");
 
   std::string longFile = Config("SPITFIRE");
   for (int i = 11; i <= 40; ++i) longFile += "line" + std::to_string(i) + "\r\n";
   Settings l(longFile + "last without line end");
   ReadDoorConfig(l.call);
-  EXPECT_EQ(l.call.cs.callTable.config[35], "line35");
+  EXPECT_EQ(l.call.callState.callTable.config[35], "line35");
 }
 
 TEST(ReadDoorConfig, DosEndOfFileMarkEndsConfigurationAndDropFile) {
@@ -76,10 +76,10 @@ TEST(ReadDoorConfig, DosEndOfFileMarkEndsConfigurationAndDropFile) {
   s.m.disk.Put("/bbs/DROP.SYS", Lines({"x", "Jane Doe", "", "", "2400", "1", "30", "", "", "TRUE"}) + "10\x1a\r\n");
   ReadDoorConfig(s.call);
   ReadDropFile(s.call);
-  CallTable& t = s.call.cs.callTable;
-  EXPECT_EQ(t.dailyLimit(), "U");
+  CallTable& t = s.call.callState.callTable;
+  EXPECT_EQ(t.DailyLimit(), "U");
   EXPECT_EQ(t.config[11], "");
-  EXPECT_EQ(t.securityLevel(), "10");
+  EXPECT_EQ(t.SecurityLevel(), "10");
   EXPECT_EQ(t.drop[12], "");
 }
 
@@ -98,33 +98,33 @@ TEST(ReadDoorConfig, EmptySysopNameIsError5) {
 
 TEST(ReadDoorConfig, OpensTheNameAsWrittenOrIgnoringCase) {
   Settings s(Config("SPITFIRE"), "/bbs/Door.Cfg");
-  s.call.cs.callTable.configFileAsWritten = "/BBS/DOOR.CFG";
+  s.call.callState.callTable.configFileAsWritten = "/BBS/DOOR.CFG";
   ReadDoorConfig(s.call);
-  EXPECT_EQ(s.call.cs.callTable.bbsType(), "SPITFIRE");
+  EXPECT_EQ(s.call.callState.callTable.BbsType(), "SPITFIRE");
 }
 
 TEST(OpenCall, LocalDefaults) {
   Settings s(Config("whatever"));
-  s.call.cs.localMode = true;
+  s.call.callState.localMode = true;
   ReadDoorConfig(s.call);
   OpenCall(s.call);
   StartCallClock(s.call);
-  CallTable& t = s.call.cs.callTable;
-  EXPECT_EQ(t.userName(), "John Smith");
-  EXPECT_EQ(t.baudRate(), "0");
-  EXPECT_EQ(t.minutesLeft(), "999");
-  EXPECT_EQ(t.securityLevel(), "Sysop");
-  EXPECT_EQ(t.bbsName(), "DOS");
-  EXPECT_EQ(t.bbsType(), "DOS");
-  const CallSettings& settings = s.call.cs.settings;
+  CallTable& t = s.call.callState.callTable;
+  EXPECT_EQ(t.UserName(), "John Smith");
+  EXPECT_EQ(t.BaudRate(), "0");
+  EXPECT_EQ(t.MinutesLeft(), "999");
+  EXPECT_EQ(t.SecurityLevel(), "Sysop");
+  EXPECT_EQ(t.BbsName(), "DOS");
+  EXPECT_EQ(t.BbsType(), "DOS");
+  const CallSettings& settings = s.call.callState.settings;
   EXPECT_EQ(settings.userName, "John Smith");
   EXPECT_TRUE(settings.localSpeed);
   EXPECT_EQ(settings.securityLevel, "Sysop");
   EXPECT_EQ(settings.bbsType, "DOS");
   EXPECT_FALSE(settings.ansi);
-  EXPECT_TRUE(s.call.cs.localMode);
+  EXPECT_TRUE(s.call.callState.localMode);
   EXPECT_FALSE(s.call.portOpen);
-  EXPECT_DOUBLE_EQ(s.call.cs.endTime, s.m.clock.now + 998 * 60);
+  EXPECT_DOUBLE_EQ(s.call.callState.endTime, s.m.clock.now + 998 * 60);
 }
 
 TEST(OpenCall, RemoteCallsAndTheirPorts) {
@@ -142,9 +142,9 @@ TEST(OpenCall, RemoteCallsAndTheirPorts) {
     s.Drop(c.baud, c.port, "30", c.ansi);
     ReadDoorConfig(s.call);
     OpenCall(s.call);
-    EXPECT_EQ(s.call.cs.localMode, c.localMode) << c.baud;
-    EXPECT_EQ(s.call.cs.settings.ansi, c.ansiMode) << c.baud;
-    EXPECT_EQ(s.call.cs.callTable.userName(), "Jane Doe");
+    EXPECT_EQ(s.call.callState.localMode, c.localMode) << c.baud;
+    EXPECT_EQ(s.call.callState.settings.ansi, c.ansiMode) << c.baud;
+    EXPECT_EQ(s.call.callState.callTable.UserName(), "Jane Doe");
     EXPECT_EQ(s.call.portOpen, !c.device.empty()) << c.baud;
     if (!c.device.empty()) {
       EXPECT_EQ(s.m.serial.device, c.device);
@@ -192,7 +192,7 @@ TEST(ReadDropFile, ControlBytesLeaveTheCallersName) {
     s.m.disk.Put("/bbs/DROP.SYS", Lines({"x", c.line, "", "", "2400", "1", "30", "", "", "TRUE", "10"}));
     ReadDoorConfig(s.call);
     ReadDropFile(s.call);
-    EXPECT_EQ(s.call.cs.callTable.userName(), c.name) << Escaped(c.line);
+    EXPECT_EQ(s.call.callState.callTable.UserName(), c.name) << Escaped(c.line);
   }
 }
 
@@ -207,15 +207,15 @@ TEST(CheckBbsType, MinutesAllowedAreTheSmaller) {
     s.Drop("2400", "1", c.left, "FALSE");
     ReadDoorConfig(s.call);
     ReadDropFile(s.call);
-    EXPECT_EQ(s.call.cs.callTable.maxMinutes(), c.allowed) << c.max;
-    EXPECT_EQ(s.call.cs.callTable.minutesLeft(), c.allowed) << c.max;
+    EXPECT_EQ(s.call.callState.callTable.MaxMinutes(), c.allowed) << c.max;
+    EXPECT_EQ(s.call.callState.callTable.MinutesLeft(), c.allowed) << c.max;
   }
   Settings none(Config("SPITFIRE", "x"));
   none.Drop("2400", "1", "45", "FALSE");
   ReadDoorConfig(none.call);
   ReadDropFile(none.call);
   StartCallClock(none.call);
-  EXPECT_LT(none.call.cs.endTime, none.m.clock.now);  // no time at all
+  EXPECT_LT(none.call.callState.endTime, none.m.clock.now);  // no time at all
 }
 
 TEST(CheckBbsType, RefusesOtherTypesOnTheConsoleOnly) {
@@ -254,9 +254,9 @@ TEST(ParseCallSettings, EachLineTyped) {
   };
   for (const Case& c : cases) {
     CallTable t;
-    t.baudRate() = c.baud;
-    t.ansiFlag() = c.ansi;
-    t.dailyLimit() = c.limit;
+    t.BaudRate() = c.baud;
+    t.AnsiFlag() = c.ansi;
+    t.DailyLimit() = c.limit;
     CallSettings s = ParseCallSettings(t);
     EXPECT_EQ(s.baudText, c.baud);
     EXPECT_DOUBLE_EQ(s.baud, c.number) << c.baud;
@@ -273,7 +273,7 @@ TEST(ParseCallSettings, EachLineTyped) {
   ReadDoorConfig(s.call);
   OpenCall(s.call);
   StartCallClock(s.call);
-  const CallSettings& got = s.call.cs.settings;
+  const CallSettings& got = s.call.callState.settings;
   EXPECT_EQ(got.dropFile.stored, "/BBS/DROP.SYS");
   EXPECT_EQ(got.dropFile.asWritten, "/bbs/Drop.sys");
   EXPECT_EQ(got.colourBulletin.stored, "BULL/SCORES.ANS");
@@ -282,7 +282,7 @@ TEST(ParseCallSettings, EachLineTyped) {
   EXPECT_EQ(got.userName, "Jane Doe");
   EXPECT_EQ(got.comPort, 2);
   EXPECT_DOUBLE_EQ(got.minutes, 30);
-  EXPECT_DOUBLE_EQ(s.call.cs.endTime, s.m.clock.now + 29 * 60);
+  EXPECT_DOUBLE_EQ(s.call.callState.endTime, s.m.clock.now + 29 * 60);
   EXPECT_EQ(got.securityLevel, "10");
 }
 

@@ -62,7 +62,7 @@ TEST(Chat, EditingWrapAndDroppedBytes) {
 
 TEST(Chat, ClockStandsStillAndThePauseFollows) {
   TestCall t;
-  double before = t.call.cs.endTime - t.machine.clock.now;
+  double before = t.call.callState.endTime - t.machine.clock.now;
   int waits = 0;
   t.machine.clock.onWait = [&](FakeClock& clock) {
     if (++waits == 1) {
@@ -75,7 +75,7 @@ TEST(Chat, ClockStandsStillAndThePauseFollows) {
   t.machine.console.Key(kKeyF7);
   EXPECT_FALSE(t.Run(ServiceHotKeys));
   EXPECT_GE(t.machine.clock.now - 43200, 600);
-  EXPECT_NEAR(t.call.cs.endTime - t.machine.clock.now, before, 1.0);
+  EXPECT_NEAR(t.call.callState.endTime - t.machine.clock.now, before, 1.0);
   EXPECT_FALSE(t.call.hotKeys.inChat);
   std::string sent = t.Sent();
   EXPECT_NE(sent.find("<Chat Mode Ended>" + kLine + "Press [Enter] to continue... " + kLine), std::string::npos)
@@ -120,7 +120,7 @@ TEST(HotKeys, ChatAtALineEndKeepsTheLinesLastPiece) {
   std::string sent = t.Sent();
   EXPECT_EQ(Escaped(sent.substr(0, 8 + 2 * kLine.size() + 19)),
             Escaped(" Today !" + kLine + kLine + "<Chat Mode Engaged>"));
-  EXPECT_EQ(t.call.cs.lineCount, 1);  // counted after the chat's pause
+  EXPECT_EQ(t.call.callState.lineCount, 1);  // counted after the chat's pause
 }
 
 TEST(Recall, NoticeCentredOnTheBbsName) {

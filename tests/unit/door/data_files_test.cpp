@@ -18,7 +18,7 @@ TEST(DataFiles, LockIsTakenWhereTheLinkedFileReallyIs) {
   std::filesystem::create_directories(dir / "shared");
   std::filesystem::create_directories(dir / "board");
   auto fs = NewPosixFileSystem();
-  ASSERT_TRUE(fs->ReplaceAtomically(dir / "shared/SPELSTAK.PLY", " 2 \r\n").ok());
+  ASSERT_TRUE(fs->ReplaceAtomically(dir / "shared/SPELSTAK.PLY", " 2 \r\n").Succeeded());
   std::filesystem::create_symlink("../shared/SPELSTAK.PLY", dir / "board/SPELSTAK.PLY");
   FakeMachine m;
   Platform platform{m.console, m.serial, m.clock, m.random, *fs};
@@ -28,7 +28,7 @@ TEST(DataFiles, LockIsTakenWhereTheLinkedFileReallyIs) {
   EXPECT_EQ(LockFileFor(call, dir / "shared/SPELSTAK.PLY"), shared + "/SPELSTAK.LCK");
   // A file not linked anywhere keeps the lock beside it.
   const std::string board = std::filesystem::canonical(dir / "board").string();
-  ASSERT_TRUE(fs->ReplaceAtomically(dir / "board/SPELSTAK.DAY", "").ok());
+  ASSERT_TRUE(fs->ReplaceAtomically(dir / "board/SPELSTAK.DAY", "").Succeeded());
   EXPECT_EQ(LockFileFor(call, dir / "board/SPELSTAK.DAY"), board + "/SPELSTAK.LCK");
 }
 

@@ -47,7 +47,7 @@ TEST(LockWait, HasTheLockOnceTheOtherNodeLetsGo) {
     if (clock.waits == 5) w.disk.heldElsewhere.clear();
   };
   LockWaitResult r = WaitForLock(w.fs, w.clock, "SPELSTAK.dat", 10);
-  ASSERT_TRUE(r.status.ok());
+  ASSERT_TRUE(r.status.Succeeded());
   EXPECT_NE(r.lock, nullptr);
   EXPECT_EQ(w.disk.locksHeld, 1);
   r.lock.reset();

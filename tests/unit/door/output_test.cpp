@@ -105,7 +105,7 @@ TEST(Output, NothingToTheLineInLocalModeBeforeThePortOpensOrOnceItIsClosed) {
   TestCall unopened({.ansi = true});
   unopened.call.portOpen = false;
   TestCall closed;
-  closed.call.cs.lineClosed = true;
+  closed.call.callState.lineClosed = true;
   for (TestCall* t : {&local, &unopened, &closed}) {
     Call& call = t->call;
     ShowRed(call, "x");
@@ -119,7 +119,7 @@ TEST(Output, NothingToTheLineInLocalModeBeforeThePortOpensOrOnceItIsClosed) {
   }
   // A plain caller's clear screen brings no line ends once the line is closed.
   EXPECT_EQ(closed.call.screen.CursorRow(), 1);
-  EXPECT_FALSE(closed.call.cs.localMode);
+  EXPECT_FALSE(closed.call.callState.localMode);
   closed.CallerTypes("x");
   EXPECT_EQ(ReadCallerByte(closed.call), "");
   // Locally the pending line end is never added: only the text's own CR.
@@ -164,13 +164,13 @@ TEST(Output, EraseLastChar) {
 TEST(Output, ClearScreen) {
   TestCall ansi({.ansi = true});
   ShowWhiteLine(ansi.call, "old");
-  ansi.call.cs.lineCount = 9;
+  ansi.call.callState.lineCount = 9;
   ansi.Sent();
   ClearScreen(ansi.call);
   EXPECT_EQ(Escaped(ansi.Sent()), "\\e[2J\\e[H\\e[1;37;40m");
   EXPECT_EQ(ansi.call.screen.RowTrimmed(1), "");
   EXPECT_EQ(ansi.call.screen.CursorRow(), 1);
-  EXPECT_EQ(ansi.call.cs.lineCount, 0);
+  EXPECT_EQ(ansi.call.callState.lineCount, 0);
 
   TestCall plain;
   ClearScreen(plain.call);

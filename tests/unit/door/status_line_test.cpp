@@ -42,19 +42,19 @@ TEST(StatusLine, RowsForLocalAndRemoteCalls) {
   for (const StatusCase& c : cases) {
     SCOPED_TRACE(c.name);
     TestCall t({.remote = c.remote, .ansi = c.remote, .userName = "John Smith"});
-    CallTable& table = t.call.cs.callTable;
-    table.baudRate() = c.baud;
-    table.securityLevel() = c.securityLevel;
-    t.call.cs.settings = ParseCallSettings(table);
+    CallTable& table = t.call.callState.callTable;
+    table.BaudRate() = c.baud;
+    table.SecurityLevel() = c.securityLevel;
+    t.call.callState.settings = ParseCallSettings(table);
     ScreenModel& s = t.call.screen;
     DrawStatusLine(t.call);
 
     EXPECT_EQ(s.RowText(24),
               Placed({{2, "John Smith"}, {30, "Spellstake Ver. 3.0"}, {60, "Time Left -=>"}, {76, " 60"}}));
     EXPECT_EQ(s.RowText(25), c.row25);
-    EXPECT_EQ(t.call.cs.minutesLeftText, " 60");
+    EXPECT_EQ(t.call.callState.minutesLeftText, " 60");
     EXPECT_EQ(t.Sent(), "");  // the caller never sees these rows
-    EXPECT_EQ(t.call.cs.localMode, !c.remote);
+    EXPECT_EQ(t.call.callState.localMode, !c.remote);
 
     // Colours: the red top row with its corner, blue bottom row, labels
     // cyan and values yellow up to the padded BBS type in column 80.
@@ -95,7 +95,7 @@ TEST(StatusLine, MinutesFigureRewrittenOnlyWhenItChanges) {
   t.machine.clock.Advance(1);  // 599 seconds left: 9 minutes
   UpdateTimeLeft(t.call);
   EXPECT_EQ(s.RowText(24).substr(75, 5), " 9   ");  // no stale 0 left behind
-  EXPECT_EQ(t.call.cs.minutesLeftText, " 9");
+  EXPECT_EQ(t.call.callState.minutesLeftText, " 9");
   EXPECT_EQ(s.CursorRow(), 5);
   EXPECT_EQ(s.CursorCol(), 7);
   EXPECT_EQ(s.WindowBottom(), 23);
@@ -112,13 +112,13 @@ TEST(StatusLine, NearlyUpSetAgainWhileThreeMinutesOrLess) {
   TestCall t({.minutesLeft = 4});
   DrawStatusLine(t.call);
   UpdateTimeLeft(t.call);
-  EXPECT_FALSE(t.call.cs.timeNearlyUp);
+  EXPECT_FALSE(t.call.callState.timeNearlyUp);
   t.machine.clock.Advance(1);  // 3 minutes and 59 seconds: figure 3
   UpdateTimeLeft(t.call);
-  EXPECT_TRUE(t.call.cs.timeNearlyUp);
-  t.call.cs.timeNearlyUp = false;
+  EXPECT_TRUE(t.call.callState.timeNearlyUp);
+  t.call.callState.timeNearlyUp = false;
   UpdateTimeLeft(t.call);  // the figure is unchanged, the flag still comes back
-  EXPECT_TRUE(t.call.cs.timeNearlyUp);
+  EXPECT_TRUE(t.call.callState.timeNearlyUp);
 }
 
 }  // namespace

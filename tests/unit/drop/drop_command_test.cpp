@@ -120,11 +120,11 @@ TEST(DropCommand, FailedWriteIsReported) {
 TEST(DropCommand, RealDirectory) {
   TempDir dir;
   auto fs = NewPosixFileSystem();
-  ASSERT_TRUE(fs->ReplaceAtomically(dir / "door32.sys", kDoor32).ok());
-  ASSERT_TRUE(fs->ReplaceAtomically(dir / "SFDOORS.DAT", kOldDrop).ok());
+  ASSERT_TRUE(fs->ReplaceAtomically(dir / "door32.sys", kDoor32).Succeeded());
+  ASSERT_TRUE(fs->ReplaceAtomically(dir / "SFDOORS.DAT", kOldDrop).Succeeded());
   EXPECT_EQ(RunOn(*fs, {"door32", dir / "door32.sys", dir / "SFDOORS.DAT"}).status, 0);
   std::string written;
-  ASSERT_TRUE(fs->ReadWhole(dir / "SFDOORS.DAT", &written).ok());
+  ASSERT_TRUE(fs->ReadWhole(dir / "SFDOORS.DAT", &written).Succeeded());
   EXPECT_EQ(written, kDoorDrop);
   int entries = 0;
   for (const auto& entry : std::filesystem::directory_iterator(dir.path())) entries += entry.is_regular_file();
@@ -146,11 +146,11 @@ TEST(DropCommand, SourceMustBeASmallRegularFile) {
   TempDir dir;
   auto fs = NewPosixFileSystem();
   std::string padded = kDoor32 + std::string(64 * 1024 - kDoor32.size() - 2, ' ') + "\r\n";
-  ASSERT_TRUE(fs->ReplaceAtomically(dir / "padded.sys", padded).ok());
-  ASSERT_TRUE(fs->ReplaceAtomically(dir / "long.sys", padded + "0").ok());
+  ASSERT_TRUE(fs->ReplaceAtomically(dir / "padded.sys", padded).Succeeded());
+  ASSERT_TRUE(fs->ReplaceAtomically(dir / "long.sys", padded + "0").Succeeded());
   ASSERT_EQ(::mkfifo((dir / "fifo.sys").c_str(), 0600), 0);
   std::filesystem::create_symlink(dir / "padded.sys", dir / "link.sys");
-  ASSERT_TRUE(fs->ReplaceAtomically(dir / "OUT", kOldDrop).ok());
+  ASSERT_TRUE(fs->ReplaceAtomically(dir / "OUT", kOldDrop).Succeeded());
   const struct {
     std::string source;
     std::string err;  // empty: written
@@ -162,10 +162,10 @@ TEST(DropCommand, SourceMustBeASmallRegularFile) {
       {dir / "long.sys", "spelstak-drop: cannot read " + dir / "long.sys" + ": larger than 64 KB\n"},
   };
   for (const auto& c : cases) {
-    ASSERT_TRUE(fs->ReplaceAtomically(dir / "OUT", kOldDrop).ok());
+    ASSERT_TRUE(fs->ReplaceAtomically(dir / "OUT", kOldDrop).Succeeded());
     Outcome run = RunOn(*fs, {"door32", c.source, dir / "OUT"});
     std::string out;
-    ASSERT_TRUE(fs->ReadWhole(dir / "OUT", &out).ok());
+    ASSERT_TRUE(fs->ReadWhole(dir / "OUT", &out).Succeeded());
     EXPECT_EQ(run.err, c.err) << c.source;
     EXPECT_EQ(run.status, c.err.empty() ? 0 : 2) << c.source;
     EXPECT_EQ(out, c.err.empty() ? kDoorDrop : kOldDrop) << c.source;
@@ -179,8 +179,8 @@ TEST(DropCommand, OutMustBeARegularFileOrMissing) {
   namespace fsys = std::filesystem;
   TempDir dir;
   auto fs = NewPosixFileSystem();
-  ASSERT_TRUE(fs->ReplaceAtomically(dir / "door32.sys", kDoor32).ok());
-  ASSERT_TRUE(fs->ReplaceAtomically(dir / "target.dat", kOldDrop).ok());
+  ASSERT_TRUE(fs->ReplaceAtomically(dir / "door32.sys", kDoor32).Succeeded());
+  ASSERT_TRUE(fs->ReplaceAtomically(dir / "target.dat", kOldDrop).Succeeded());
   fsys::create_symlink(dir / "target.dat", dir / "link.dat");
   fsys::create_symlink(dir / "nowhere.dat", dir / "dangling.dat");
   ASSERT_EQ(::mkfifo((dir / "fifo.dat").c_str(), 0600), 0);
@@ -189,7 +189,7 @@ TEST(DropCommand, OutMustBeARegularFileOrMissing) {
   EXPECT_EQ(RunOn(*fs, {"door32", dir / "door32.sys", dir / "link.dat"}).status, 0);
   EXPECT_TRUE(fsys::is_symlink(dir / "link.dat"));
   std::string target;
-  ASSERT_TRUE(fs->ReadWhole(dir / "target.dat", &target).ok());
+  ASSERT_TRUE(fs->ReadWhole(dir / "target.dat", &target).Succeeded());
   EXPECT_EQ(target, kDoorDrop);
   EXPECT_EQ(RunOn(*fs, {"door32", dir / "door32.sys", dir / "new.dat"}).status, 0);
 

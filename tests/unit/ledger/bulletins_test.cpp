@@ -45,12 +45,12 @@ void SetTable(Call& call, const std::vector<PlayerRecord>& rows) {
 
 struct BulletinCall {
   BulletinCall() {
-    CallSettings& settings = t.call.cs.settings;
+    CallSettings& settings = t.call.callState.settings;
     settings.plainBulletin.stored = "PLAIN.BBS";
     settings.colourBulletin.stored = "ANSI.BBS";
   }
   void Write() { ASSERT_FALSE(t.Run(WriteBulletins)); }
-  std::map<std::string, std::string> files() { return t.machine.disk.Files(); }
+  std::map<std::string, std::string> Files() { return t.machine.disk.Files(); }
   TestCall t;
 };
 
@@ -64,8 +64,8 @@ TEST(Bulletins, ThreePlayersLeaveRowsFourToTenOpen) {
   contents.push_back("  3 Bo" + Sp(23) + Sp(7) + "$-,250" + Sp(5) + "12-01-2026 ");
   for (int j = 4; j <= 9; ++j) contents.push_back("  " + std::to_string(j) + Sp(55));
   contents.push_back(" 10" + Sp(55));
-  EXPECT_EQ(Escaped(b.files()["PLAIN.BBS"]), Escaped(Bulletin(contents, false)));
-  EXPECT_EQ(Escaped(b.files()["ANSI.BBS"]), Escaped(Bulletin(contents, true)));
+  EXPECT_EQ(Escaped(b.Files()["PLAIN.BBS"]), Escaped(Bulletin(contents, false)));
+  EXPECT_EQ(Escaped(b.Files()["ANSI.BBS"]), Escaped(Bulletin(contents, true)));
 }
 
 TEST(Bulletins, TwelvePlayersShowTheFirstTen) {
@@ -81,8 +81,8 @@ TEST(Bulletins, TwelvePlayersShowTheFirstTen) {
     contents.push_back("  " + std::to_string(i) + " Player " + std::to_string(i) + Sp(16) + Sp(10) + "$" +
                        std::to_string(130 - i) + Sp(5) + "12-24-2026 ");
   contents.push_back(" 10 Player 10" + Sp(15) + Sp(10) + "$120" + Sp(5) + "12-24-2026 ");
-  EXPECT_EQ(Escaped(b.files()["PLAIN.BBS"]), Escaped(Bulletin(contents, false)));
-  EXPECT_EQ(Escaped(b.files()["ANSI.BBS"]), Escaped(Bulletin(contents, true)));
+  EXPECT_EQ(Escaped(b.Files()["PLAIN.BBS"]), Escaped(Bulletin(contents, false)));
+  EXPECT_EQ(Escaped(b.Files()["ANSI.BBS"]), Escaped(Bulletin(contents, true)));
 }
 
 TEST(Bulletins, NoneSkipsAndTheAnsiOneIsWrittenLast) {
@@ -98,13 +98,13 @@ TEST(Bulletins, NoneSkipsAndTheAnsiOneIsWrittenLast) {
   for (const auto& c : cases) {
     BulletinCall b;
     SetTable(b.t.call, {});
-    b.t.call.cs.settings.plainBulletin.stored = c.plain;
-    b.t.call.cs.settings.colourBulletin.stored = c.ansi;
+    b.t.call.callState.settings.plainBulletin.stored = c.plain;
+    b.t.call.callState.settings.colourBulletin.stored = c.ansi;
     b.Write();
     std::vector<std::string> written;
-    for (const auto& [name, text] : b.files()) written.push_back(name);
+    for (const auto& [name, text] : b.Files()) written.push_back(name);
     EXPECT_EQ(written, c.written) << c.plain << " " << c.ansi;
-    for (const auto& [name, text] : b.files())
+    for (const auto& [name, text] : b.Files())
       EXPECT_EQ(text.substr(11, 5), c.ansi == "NONE" ? "\xD6\xC4\xC4\xC4\xC4" : "\x1b[1;4") << name;
   }
 }
@@ -112,13 +112,13 @@ TEST(Bulletins, NoneSkipsAndTheAnsiOneIsWrittenLast) {
 TEST(Bulletins, NamesAreOpenedAsWrittenOrIgnoringCase) {
   BulletinCall b;
   SetTable(b.t.call, {});
-  CallSettings& settings = b.t.call.cs.settings;
+  CallSettings& settings = b.t.call.callState.settings;
   settings.plainBulletin.stored = "BULL/PLAIN.BBS";
   settings.colourBulletin = {"BULL/ANSI.BBS", "bull/Ansi.bbs"};  // created under the name as written
   b.t.machine.disk.Put("bull/plain.bbs", "old");                 // found ignoring case
   b.Write();
   EXPECT_FALSE(b.t.machine.disk.Has("BULL/PLAIN.BBS"));
-  EXPECT_EQ(b.files()["bull/plain.bbs"].size(), 18u * 73u);
+  EXPECT_EQ(b.Files()["bull/plain.bbs"].size(), 18u * 73u);
   EXPECT_TRUE(b.t.machine.disk.Has("bull/Ansi.bbs"));
 }
 

@@ -22,10 +22,10 @@ Check RunCheck(std::map<std::string, std::string>& files, const std::string& lim
                const std::string& name = "Jane Doe") {
   TestCall t({.ansi = true, .userName = name});
   for (const auto& [file, text] : files) t.machine.disk.Put(file, text);
-  t.call.cs.settings.dailyLimit = DailyLimitOf(limit);
+  t.call.callState.settings.dailyLimit = DailyLimitOf(limit);
   Check c;
   c.refused = t.Run(CheckDailyLimit);
-  c.plays = t.call.ledger.PlaysToday;
+  c.plays = t.call.ledger.playsToday;
   c.screen = t.call.screen.RowTrimmed(1) + "|" + t.call.screen.RowTrimmed(2);
   EXPECT_EQ(t.machine.disk.locksHeld, 0);
   files = t.machine.disk.Files();

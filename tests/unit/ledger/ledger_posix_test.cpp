@@ -31,7 +31,7 @@ struct Node {
       : setup({.ansi = true, .userName = name}),
         platform{setup.machine.console, setup.machine.serial, setup.machine.clock, setup.machine.random, fs},
         call(platform) {
-    call.cs = setup.call.cs;
+    call.callState = setup.call.callState;
     call.files = setup.call.files;
     call.portOpen = setup.call.portOpen;
     call.trap = setup.call.trap;
@@ -47,7 +47,7 @@ struct Node {
 std::string Read(const std::string& path) {
   auto fs = NewPosixFileSystem();
   std::string text;
-  if (!fs->ReadWhole(path, &text).ok()) return "(missing)";
+  if (!fs->ReadWhole(path, &text).Succeeded()) return "(missing)";
   return text;
 }
 
@@ -80,13 +80,13 @@ TEST(LedgerOnDisk, NodesSavingAtOnceLoseNoPlayer) {
       auto fs = NewPosixFileSystem();
       Node node(*fs, "Player " + std::to_string(n));
       Call& call = node.call;
-      call.cs.settings.dailyLimit = DailyLimitOf("5");
+      call.callState.settings.dailyLimit = DailyLimitOf("5");
       node.setup.machine.serial.CallerTypes("\r");
       for (int round = 0; round < 3; ++round) {
         LoadPlayersAtStartUp(call);
         PlayerLookup(call);
         SavePlayer(call);
-        call.ledger.CurrentPlayer.money = std::to_string(1000 + n);
+        call.ledger.currentPlayer.money = std::to_string(1000 + n);
         SavePlayer(call);
         node.setup.machine.serial.CallerTypes("\r");
         call.ledger = LedgerState{};
@@ -99,7 +99,7 @@ TEST(LedgerOnDisk, NodesSavingAtOnceLoseNoPlayer) {
   for (pid_t child : children) EXPECT_EQ(ExitStatus(child), 0);
 
   PlayerTable table = ParsePlayersFile(Read(dir / "SPELSTAK.PLY"));
-  ASSERT_EQ(table.PlayerCount, kNodes + 1);
+  ASSERT_EQ(table.playerCount, kNodes + 1);
   for (int n = 0; n < kNodes; ++n) {
     int row = FindPlayer(table, "Player " + std::to_string(n));
     ASSERT_GT(row, 0) << n;
@@ -126,7 +126,7 @@ TEST(LedgerOnDisk, SaveKilledAtAnyStepLeavesTheOldOrTheNewFile) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.step);
     TempDir dir;
-    ASSERT_TRUE(NewPosixFileSystem()->ReplaceAtomically(dir / "SPELSTAK.PLY", old).ok());
+    ASSERT_TRUE(NewPosixFileSystem()->ReplaceAtomically(dir / "SPELSTAK.PLY", old).Succeeded());
     pid_t child = Spawn(dir, -1, [&] {
       const std::string step = c.step;
       auto disk = NewPosixDisk();
@@ -136,7 +136,7 @@ TEST(LedgerOnDisk, SaveKilledAtAnyStepLeavesTheOldOrTheNewFile) {
       };
       DiskFileSystem fs(dying);
       Node node(fs, "Jane Doe");
-      node.call.ledger.CurrentPlayer = {"Jane Doe", " 777", "12-24-2026"};
+      node.call.ledger.currentPlayer = {"Jane Doe", " 777", "12-24-2026"};
       node.call.ledger.playerFound = true;
       SavePlayer(node.call);
     });

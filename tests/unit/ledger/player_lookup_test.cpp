@@ -26,7 +26,7 @@ std::vector<std::string> Lines(const ScreenModel& s) {
 struct Lookup {
   explicit Lookup(std::vector<PlayerRecord> rows, const std::string& limit = "U") : t({.ansi = true}) {
     t.call.ledger.table = TableOf(rows, {}, {});
-    t.call.cs.settings.dailyLimit = DailyLimitOf(limit);
+    t.call.callState.settings.dailyLimit = DailyLimitOf(limit);
     t.CallerTypes("\r");  // the page pause
   }
   void Run() {
@@ -40,10 +40,10 @@ TEST(PlayerLookup, ReturningPlayerGetsTodaysDate) {
   Lookup l({{"Sysop", "2500", "12-01-2026"}, {"Jane Doe", "1234", "11-11-2026"}});
   l.Run();
   const LedgerState& s = l.t.call.ledger;
-  EXPECT_EQ(s.CurrentPlayer, (PlayerRecord{"Jane Doe", "1234", "12-24-2026"}));
-  EXPECT_EQ(s.StartOfCallCopy, s.CurrentPlayer);
-  EXPECT_EQ(s.table.rows[2], s.CurrentPlayer);
-  EXPECT_FALSE(s.NewPlayerFlag);
+  EXPECT_EQ(s.currentPlayer, (PlayerRecord{"Jane Doe", "1234", "12-24-2026"}));
+  EXPECT_EQ(s.startOfCallCopy, s.currentPlayer);
+  EXPECT_EQ(s.table.rows[2], s.currentPlayer);
+  EXPECT_FALSE(s.newPlayerFlag);
   EXPECT_TRUE(s.playerFound);
   EXPECT_EQ(Lines(l.t.call.screen), (std::vector<std::string>{
                                         " Your statistics are:",
@@ -56,12 +56,12 @@ TEST(PlayerLookup, ReturningPlayerGetsTodaysDate) {
 
 TEST(PlayerLookup, NewPlayerIsCountedAndFlagged) {
   Lookup l({{"Sysop", "2500", "12-01-2026"}}, "3");
-  l.t.call.ledger.PlaysToday = 2;
+  l.t.call.ledger.playsToday = 2;
   l.Run();
   const LedgerState& s = l.t.call.ledger;
-  EXPECT_EQ(s.table.PlayerCount, 2);
-  EXPECT_TRUE(s.NewPlayerFlag);
-  EXPECT_EQ(s.CurrentPlayer, (PlayerRecord{"Jane Doe", "2500", "12-24-2026"}));
+  EXPECT_EQ(s.table.playerCount, 2);
+  EXPECT_TRUE(s.newPlayerFlag);
+  EXPECT_EQ(s.currentPlayer, (PlayerRecord{"Jane Doe", "2500", "12-24-2026"}));
   EXPECT_EQ(l.t.call.screen.RowTrimmed(11), "Your name was not found among the players");
   EXPECT_EQ(Lines(l.t.call.screen), (std::vector<std::string>{
                                         "Your name was not found among the players",
@@ -83,7 +83,7 @@ TEST(PlayerLookup, BelowTenDollarsIsSetTo2500) {
   for (const auto& c : cases) {
     Lookup l({{"Jane Doe", c.money, "12-01-2026"}});
     l.Run();
-    EXPECT_EQ(l.t.call.ledger.CurrentPlayer.money, c.after) << c.money;
+    EXPECT_EQ(l.t.call.ledger.currentPlayer.money, c.after) << c.money;
     std::vector<std::string> lines = Lines(l.t.call.screen);
     bool advanced = c.after != c.money;
     ASSERT_EQ(lines.size(), advanced ? 8u : 5u) << c.money;
@@ -100,26 +100,26 @@ TEST(PlayerLookup, FirstRowIsTakenAndEveryRowOfTheCallerUpdated) {
   Lookup l({{"Jane Doe", "300", "12-01-2026"}, {"Al", "200", "12-01-2026"}, {"Jane Doe", "7", "11-01-2026"}});
   l.Run();
   const PlayerTable& t = l.t.call.ledger.table;
-  EXPECT_EQ(l.t.call.ledger.CurrentPlayer.money, "300");
+  EXPECT_EQ(l.t.call.ledger.currentPlayer.money, "300");
   EXPECT_EQ(t.rows[3], (PlayerRecord{"Jane Doe", "300", "12-24-2026"}));
   EXPECT_EQ(t.rows[2].date, "12-01-2026");
 }
 
 TEST(PlayerLookup, FirstPlayerOfTheMonthIsToldOnce) {
   Lookup l({});
-  l.t.call.ledger.FirstOfMonthFlag = true;
+  l.t.call.ledger.firstOfMonthFlag = true;
   l.Run();
   std::vector<std::string> lines = Lines(l.t.call.screen);
   ASSERT_GE(lines.size(), 3u);
   EXPECT_EQ(lines[2], "You are the first player this month");
-  EXPECT_FALSE(l.t.call.ledger.FirstOfMonthFlag);
+  EXPECT_FALSE(l.t.call.ledger.firstOfMonthFlag);
 }
 
 TEST(DeriveFirstName, StopsAtTheFirstBlank) {
   for (auto [name, first] : {std::pair{"Mary Ann Smith", "Mary"}, {"Sysop", "Sysop"}, {"", ""}}) {
     TestCall t({.userName = name});
     DeriveFirstName(t.call);
-    EXPECT_EQ(t.call.ledger.FirstName, first);
+    EXPECT_EQ(t.call.ledger.firstName, first);
   }
 }
 

@@ -44,10 +44,10 @@ TEST(PlayersFile, NoFileIsCreatedSeededAndReadBack) {
               "Sysop,        2500,         12-24-2026\r\n"
               "Jane Doe,     2500,         12-24-2026\r\n");
     const PlayerTable& table = t.call.ledger.table;
-    EXPECT_EQ(table.PlayerCount, 2);
+    EXPECT_EQ(table.playerCount, 2);
     EXPECT_EQ(Names(table), (std::vector<std::string>{"Sysop", "Jane Doe"}));
-    EXPECT_EQ(table.BestEver, (PlayerRecord{"Position Open", "0", kToday}));
-    EXPECT_EQ(t.call.ledger.FirstName, "Jane");
+    EXPECT_EQ(table.bestEver, (PlayerRecord{"Position Open", "0", kToday}));
+    EXPECT_EQ(t.call.ledger.firstName, "Jane");
   }
 }
 
@@ -55,9 +55,9 @@ TEST(PlayersFile, CountOfZeroIsSeededAgain) {
   TestCall t;
   t.machine.disk.Put("SPELSTAK.PLY", " 0 \r\nOld Best,  9000,  01-02-2025\r\nOld Champ,  8000,  11-30-2026\r\n");
   ASSERT_FALSE(t.Run([](Call& call) { LoadPlayersAtStartUp(call); }));
-  EXPECT_EQ(t.call.ledger.table.BestEver.name, "Position Open");
-  EXPECT_EQ(t.call.ledger.table.LastChampion.name, "Position Open");
-  EXPECT_EQ(t.call.ledger.table.PlayerCount, 2);
+  EXPECT_EQ(t.call.ledger.table.bestEver.name, "Position Open");
+  EXPECT_EQ(t.call.ledger.table.lastChampion.name, "Position Open");
+  EXPECT_EQ(t.call.ledger.table.playerCount, 2);
 }
 
 // An editor's byte-order mark in front of the count must not read as a count
@@ -68,7 +68,7 @@ TEST(PlayersFile, ByteOrderMarkInFrontKeepsThePlayers) {
                      "\xEF\xBB\xBF 1 \r\nOld Best,  9000,  01-02-2025\r\nOld Champ,  8000,  11-30-2026\r\n"
                      "Jane Doe,  3000,  12-24-2026\r\n\x1A");
   ASSERT_FALSE(t.Run([](Call& call) { LoadPlayersAtStartUp(call); }));
-  EXPECT_EQ(t.call.ledger.table.BestEver.name, "Old Best");
+  EXPECT_EQ(t.call.ledger.table.bestEver.name, "Old Best");
   EXPECT_EQ(Names(t.call.ledger.table), (std::vector<std::string>{"Jane Doe"}));
 }
 
@@ -90,7 +90,7 @@ TEST(PlayersFile, ABlankDateIsWrittenBackSoItReadsBack) {
   const std::string text = PlayersFileText(ParsePlayersFile(file));
   EXPECT_EQ(text.substr(5, 35), "Best,         0,            \"   \"\r\n") << Escaped(text);
   PlayerTable back = ParsePlayersFile(text);
-  EXPECT_EQ(back.BestEver.date, "   ");
+  EXPECT_EQ(back.bestEver.date, "   ");
   EXPECT_EQ(back.rows[1], (PlayerRecord{"Al", "5", "  "}));
   EXPECT_EQ(back.rows[2].name, "Bo");
 }
@@ -100,7 +100,7 @@ TEST(PlayersFile, ReadBackDropsTheMoneysLeadingBlankAndTakesEveryRow) {
       " 2 \r\nPosition Open,              0,            12-01-2026\r\n"
       "Position Open,              0,            12-01-2026\r\n"
       "Ten Chars!,    2500,        12-24-2026\r\nSysop,        2500,         12-24-2026\r\n");
-  ASSERT_EQ(t.PlayerCount, 2);
+  ASSERT_EQ(t.playerCount, 2);
   EXPECT_EQ(t.rows[1], (PlayerRecord{"Ten Chars!", "2500", kToday}));
   EXPECT_EQ(t.rows[2].name, "Sysop");
 }
@@ -149,12 +149,12 @@ struct SaveFixture {
   }
   void Caller(const std::string& money, bool isNew) {
     LedgerState& l = t.call.ledger;
-    l.CurrentPlayer = {"Jane Doe", money, kToday};
+    l.currentPlayer = {"Jane Doe", money, kToday};
     l.playerFound = true;
     if (isNew) {
-      l.NewPlayerFlag = true;
-      ++l.table.PlayerCount;
-      l.table.Row(l.table.PlayerCount);
+      l.newPlayerFlag = true;
+      ++l.table.playerCount;
+      l.table.Row(l.table.playerCount);
     }
   }
   PlayerTable Saved() {
@@ -212,11 +212,11 @@ TEST(SavePlayer, NewPlayerJoinsTheFileAsOtherNodesLeftIt) {
   };
   PlayerTable saved = f.Saved();
   EXPECT_EQ(f.t.machine.disk.lockWaits, 1);
-  EXPECT_EQ(saved.PlayerCount, 5);
+  EXPECT_EQ(saved.playerCount, 5);
   EXPECT_EQ(Names(saved), (std::vector<std::string>{"Al", "Sysop", "Jane Doe", "Cy", "Di"}));
   EXPECT_EQ(saved.rows[1].money, "9000");
-  EXPECT_FALSE(f.t.call.ledger.NewPlayerFlag);
-  EXPECT_EQ(f.t.call.ledger.table.PlayerCount, 5);  // the table is the file as written
+  EXPECT_FALSE(f.t.call.ledger.newPlayerFlag);
+  EXPECT_EQ(f.t.call.ledger.table.playerCount, 5);  // the table is the file as written
   EXPECT_EQ(f.t.machine.disk.locksTaken, 1);
 }
 
@@ -250,7 +250,7 @@ TEST(SavePlayer, AFailedRewriteLeavesTheOldFileAndRaises) {
   f.t.machine.disk.failAt = 1;
   f.t.machine.disk.failErrno = ENOSPC;
   Call& call = f.t.call;
-  call.ledger.CurrentPlayer = {"Al", "1", kToday};
+  call.ledger.currentPlayer = {"Al", "1", kToday};
   call.ledger.playerFound = true;
   EXPECT_DOOR_ERROR(SavePlayer(call), kErrDiskFull);
   EXPECT_EQ(f.t.machine.disk.File("SPELSTAK.PLY"), kTwoPlayers);

@@ -85,11 +85,11 @@ TEST(MonthlyReset, CrownsRowOneAndEmptiesTheTable) {
     t.call.ledger.table = TableOf({leader, {"Bo", "10", "12-30-2026"}}, {"Old", c.bestMoney, "05-05-2020"}, kOpen);
     ASSERT_FALSE(t.Run(MonthlyTest));
     const LedgerState& l = t.call.ledger;
-    EXPECT_EQ(l.table.PlayerCount, 0);
-    EXPECT_TRUE(l.FirstOfMonthFlag);
+    EXPECT_EQ(l.table.playerCount, 0);
+    EXPECT_TRUE(l.firstOfMonthFlag);
     EXPECT_TRUE(l.resetPending);
-    EXPECT_EQ(l.table.LastChampion, leader);
-    EXPECT_EQ(l.table.BestEver.name, c.bestChanges ? "Al" : "Old") << c.bestMoney;
+    EXPECT_EQ(l.table.lastChampion, leader);
+    EXPECT_EQ(l.table.bestEver.name, c.bestChanges ? "Al" : "Old") << c.bestMoney;
   }
 }
 
@@ -99,13 +99,13 @@ TEST(MonthlyReset, ReachesTheFileOnceWithoutWipingTheNewMonth) {
   // Nobody has started the month: the file is reset as the call saw it.
   PlayerTable stale = TableOf({{"Al", "900", "01-31-2027"}, {"Bo", "50", "01-15-2027"}}, kOpen, kOpen);
   CarryResetInto(stale, today, rowsOf(stale));
-  EXPECT_EQ(stale.PlayerCount, 0);
-  EXPECT_EQ(stale.LastChampion.name, "Al");
-  EXPECT_EQ(stale.BestEver.name, "Al");
+  EXPECT_EQ(stale.playerCount, 0);
+  EXPECT_EQ(stale.lastChampion.name, "Al");
+  EXPECT_EQ(stale.bestEver.name, "Al");
 
   // Another node already reset and saved: nothing more happens.
   PlayerTable moved = TableOf({{"Cy", "2500", "02-01-2027"}}, {"Al", "900", "01-31-2027"}, kOpen);
-  moved.LastChampion = {"Al", "900", "01-31-2027"};
+  moved.lastChampion = {"Al", "900", "01-31-2027"};
   PlayerTable before = moved;
   CarryResetInto(moved, today, {{"Al", "900", "01-31-2027"}});
   EXPECT_EQ(PlayersFileText(moved), PlayersFileText(before));
@@ -114,17 +114,17 @@ TEST(MonthlyReset, ReachesTheFileOnceWithoutWipingTheNewMonth) {
   // champion is last month's leader.
   PlayerTable mixed = TableOf({{"Cy", "3000", "02-01-2027"}, {"Al", "900", "01-31-2027"}}, kOpen, kOpen);
   CarryResetInto(mixed, today, {{"Al", "900", "01-31-2027"}});
-  ASSERT_EQ(mixed.PlayerCount, 1);
+  ASSERT_EQ(mixed.playerCount, 1);
   EXPECT_EQ(mixed.rows[1].name, "Cy");
-  EXPECT_EQ(mixed.LastChampion.name, "Al");
+  EXPECT_EQ(mixed.lastChampion.name, "Al");
 
   // The same this month's row already in the file at start-up goes with the
   // rest, and as row 1 it is the champion: one row from last month empties it all.
   PlayerTable seen = TableOf({{"Cy", "3000", "02-01-2027"}, {"Al", "900", "01-31-2027"}}, kOpen, kOpen);
   CarryResetInto(seen, today, rowsOf(seen));
-  EXPECT_EQ(seen.PlayerCount, 0);
-  EXPECT_EQ(seen.LastChampion.name, "Cy");
-  EXPECT_EQ(seen.BestEver.name, "Cy");
+  EXPECT_EQ(seen.playerCount, 0);
+  EXPECT_EQ(seen.lastChampion.name, "Cy");
+  EXPECT_EQ(seen.bestEver.name, "Cy");
 }
 
 TEST(MonthlyReset, FirstCallOfTheMonthSavesTheResetTable) {
@@ -153,7 +153,7 @@ TEST(ShowStandings, ListsNineRowsWithTheCallersInWhite) {
   std::vector<PlayerRecord> rows;
   for (int i = 1; i <= 12; ++i) rows.push_back({"P" + std::to_string(i), std::to_string(1300 - i * 100), "12-24-2026"});
   t.call.ledger.table = TableOf(rows, {"P3", "9000", "10-10-2026"}, kOpen);
-  t.call.ledger.table.LastChampion = {"Zed", "-250", "11-30-2026"};
+  t.call.ledger.table.lastChampion = {"Zed", "-250", "11-30-2026"};
   t.CallerTypes("\r");
   ASSERT_FALSE(t.Run(ShowStandings));
   const ScreenModel& s = t.call.screen;

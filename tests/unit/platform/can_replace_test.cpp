@@ -39,7 +39,7 @@ TEST(CanReplace, TheFileAndItsDirectoryMustBeWritable) {
     DiskFileSystem fs{disk};
     Status s = fs.CanReplace(k.path);
     if (*k.refused == '\0') {
-      EXPECT_TRUE(s.ok()) << s.ToString();
+      EXPECT_TRUE(s.Succeeded()) << s.ToString();
       continue;
     }
     EXPECT_EQ(s.ToString(), std::string("cannot write ") + k.refused + ": Permission denied");
@@ -55,7 +55,7 @@ std::string RefusalAsNobody(const std::string& path) {
     ::close(fds[0]);
     if (::geteuid() == 0 && ::setuid(65534) != 0) ::_exit(2);
     Status s = NewPosixFileSystem()->CanReplace(path);
-    const std::string line = s.ok() ? "" : s.ToString();
+    const std::string line = s.Succeeded() ? "" : s.ToString();
     ::_exit(::write(fds[1], line.data(), line.size()) == static_cast<ssize_t>(line.size()) ? 0 : 1);
   }
   ::close(fds[1]);
@@ -75,7 +75,8 @@ TEST(CanReplace, OnTheRealDiskAsAnotherUser) {
   auto fs = NewPosixFileSystem();
   std::filesystem::create_directory(dir + "/open");
   std::filesystem::create_directory(dir + "/shut");
-  for (const char* name : {"/open/mine", "/open/theirs", "/shut/theirs"}) ASSERT_TRUE(fs->Append(dir + name, "x").ok());
+  for (const char* name : {"/open/mine", "/open/theirs", "/shut/theirs"})
+    ASSERT_TRUE(fs->Append(dir + name, "x").Succeeded());
   ::chmod((dir + "/open").c_str(), 0777);
   ::chmod((dir + "/shut").c_str(), 0755);
   ::chmod(dir.c_str(), 0755);

@@ -84,16 +84,16 @@ TYPED_TEST(FileSystemContract, ReplaceAndAppendKeepBytesAsTheyAre) {
   auto& fs = this->f.fs;
   const std::string path = this->f.Path("SPELSTAK.dat");
   const std::string bytes("line one\r\n\xFF\xBA\x1A\0end\r\n", 17);
-  ASSERT_TRUE(fs.ReplaceAtomically(path, bytes + bytes).ok());
-  ASSERT_TRUE(fs.ReplaceAtomically(path, bytes).ok());  // shorter: no tail of the old one
+  ASSERT_TRUE(fs.ReplaceAtomically(path, bytes + bytes).Succeeded());
+  ASSERT_TRUE(fs.ReplaceAtomically(path, bytes).Succeeded());  // shorter: no tail of the old one
   std::string got;
-  ASSERT_TRUE(fs.ReadWhole(path, &got).ok());
+  ASSERT_TRUE(fs.ReadWhole(path, &got).Succeeded());
   EXPECT_EQ(got, bytes);
 
   const std::string log = this->f.Path("SPELSTAK.ERR");
-  ASSERT_TRUE(fs.Append(log, "first\r\n").ok());
-  ASSERT_TRUE(fs.Append(log, "second\r\n").ok());
-  ASSERT_TRUE(fs.ReadWhole(log, &got).ok());
+  ASSERT_TRUE(fs.Append(log, "first\r\n").Succeeded());
+  ASSERT_TRUE(fs.Append(log, "second\r\n").Succeeded());
+  ASSERT_TRUE(fs.ReadWhole(log, &got).Succeeded());
   EXPECT_EQ(got, "first\r\nsecond\r\n");
 }
 
@@ -108,25 +108,25 @@ TYPED_TEST(FileSystemContract, PartsWrittenAndReadJoinToTheWholeFile) {
                   if (next == pieces.size()) return false;
                   *piece = pieces[next++];
                   return true;
-                }).ok());
+                }).Succeeded());
   std::string whole, part;
-  ASSERT_TRUE(fs.ReadWhole(path, &whole).ok());
+  ASSERT_TRUE(fs.ReadWhole(path, &whole).Succeeded());
   EXPECT_EQ(whole, pieces[0] + pieces[2] + pieces[3]);
   std::string joined;
   for (uint64_t offset = 0;; offset += part.size()) {
-    ASSERT_TRUE(fs.ReadPart(path, offset, 4096, &part).ok());
+    ASSERT_TRUE(fs.ReadPart(path, offset, 4096, &part).Succeeded());
     if (part.empty()) break;
     joined += part;
   }
   EXPECT_EQ(joined, whole);
-  ASSERT_TRUE(fs.ReadPart(path, 6, 3, &part).ok());
+  ASSERT_TRUE(fs.ReadPart(path, 6, 3, &part).Succeeded());
   EXPECT_EQ(part, "xxx");
   EXPECT_TRUE(fs.ReadPart(this->f.Path("SPELSTAK.INS"), 0, 10, &part).NotFound());
 }
 
 TYPED_TEST(FileSystemContract, ResolveNameIgnoresLetterCaseOnlyWhenNeeded) {
   auto& fs = this->f.fs;
-  ASSERT_TRUE(fs.ReplaceAtomically(this->f.Path("sfdoors.dat"), "x").ok());
+  ASSERT_TRUE(fs.ReplaceAtomically(this->f.Path("sfdoors.dat"), "x").Succeeded());
   EXPECT_EQ(fs.ResolveName(this->f.Path("sfdoors.dat")), this->f.Path("sfdoors.dat"));
   EXPECT_EQ(fs.ResolveName(this->f.Path("SFDOORS.DAT")), this->f.Path("sfdoors.dat"));
   EXPECT_EQ(fs.ResolveName(this->f.Path("NEW.BBS")), this->f.Path("NEW.BBS"));
@@ -135,7 +135,7 @@ TYPED_TEST(FileSystemContract, ResolveNameIgnoresLetterCaseOnlyWhenNeeded) {
 TYPED_TEST(FileSystemContract, ResolveNameWalksEachComponent) {
   auto& fs = this->f.fs;
   this->f.MakeDirectory("Node1/Doors");
-  ASSERT_TRUE(fs.ReplaceAtomically(this->f.Path("Node1/Doors/sfdoors.dat"), "x").ok());
+  ASSERT_TRUE(fs.ReplaceAtomically(this->f.Path("Node1/Doors/sfdoors.dat"), "x").Succeeded());
   EXPECT_EQ(fs.ResolveName(this->f.Path("NODE1/DOORS/SFDOORS.DAT")), this->f.Path("Node1/Doors/sfdoors.dat"));
   // A file to be created keeps its name as written, in the directory found.
   EXPECT_EQ(fs.ResolveName(this->f.Path("NODE1/DOORS/New.Bbs")), this->f.Path("Node1/Doors/New.Bbs"));
@@ -150,7 +150,7 @@ TYPED_TEST(FileSystemContract, LockIsTakenAgainAfterRelease) {
   const std::string path = this->f.Path("SPELSTAK.LCK");
   for (int i = 0; i < 2; ++i) {
     std::unique_ptr<FileLock> lock;
-    ASSERT_TRUE(fs.Lock(path, &lock, WaitALittle).ok());
+    ASSERT_TRUE(fs.Lock(path, &lock, WaitALittle).Succeeded());
     ASSERT_NE(lock, nullptr);
     EXPECT_FALSE(this->f.FreeForAnotherNode(path)) << "pass " << i;
     lock.reset();
@@ -168,7 +168,7 @@ std::vector<std::string> Entries(const std::string& dir) {
 std::string ReadOrMissing(FileSystem& fs, const std::string& path) {
   std::string got;
   Status s = fs.ReadWhole(path, &got);
-  return s.ok() ? got : "<" + s.ToString() + ">";
+  return s.Succeeded() ? got : "<" + s.ToString() + ">";
 }
 
 // A crash is a child process that ends itself right after one step of the
@@ -183,7 +183,7 @@ TEST(PosixFileSystem, RewriteCutShortByACrashLeavesOldOrNewFile) {
     TempDir dir;
     auto fs = NewPosixFileSystem();
     const std::string path = dir / "SPELSTAK.PLY";
-    ASSERT_TRUE(fs->ReplaceAtomically(path, "old contents\r\n").ok());
+    ASSERT_TRUE(fs->ReplaceAtomically(path, "old contents\r\n").Succeeded());
     pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -211,7 +211,7 @@ TEST(PosixFileSystem, FailedRewriteStepLeavesOldFileAndNoTemporary) {
     FaultDisk faulty(*disk);
     DiskFileSystem fs(faulty);
     const std::string path = dir / "SPELSTAK.DAY";
-    ASSERT_TRUE(fs.ReplaceAtomically(path, "old").ok());
+    ASSERT_TRUE(fs.ReplaceAtomically(path, "old").Succeeded());
     faulty.failKind = failing;
     faulty.failErrno = ENOSPC;
     Status s = fs.ReplaceAtomically(path, "new");
@@ -228,7 +228,7 @@ TEST(PosixFileSystem, AppendCutShortLeavesNoPartOfIt) {
   TempDir dir;
   auto fs = NewPosixFileSystem();
   const std::string path = dir / "SPELSTAK.DAY";
-  ASSERT_TRUE(fs->ReplaceAtomically(path, "12-24-2026\r\n").ok());
+  ASSERT_TRUE(fs->ReplaceAtomically(path, "12-24-2026\r\n").Succeeded());
   pid_t child = ::fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
@@ -238,7 +238,7 @@ TEST(PosixFileSystem, AppendCutShortLeavesNoPartOfIt) {
     limit.rlim_cur = 16;
     if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(2);
     auto childFs = NewPosixFileSystem();
-    ::_exit(childFs->Append(path, "Jane Doe\r\n").ok() ? 1 : 0);
+    ::_exit(childFs->Append(path, "Jane Doe\r\n").Succeeded() ? 1 : 0);
   }
   int status = 0;
   ASSERT_EQ(::waitpid(child, &status, 0), child);
@@ -251,16 +251,16 @@ TEST(PosixFileSystem, RewriteKeepsPermissionsAndReportsAMissingDirectory) {
   TempDir dir;
   auto fs = NewPosixFileSystem();
   const std::string path = dir / "SPELSTAK.PLY";
-  ASSERT_TRUE(fs->ReplaceAtomically(path, "a").ok());
+  ASSERT_TRUE(fs->ReplaceAtomically(path, "a").Succeeded());
   ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
-  ASSERT_TRUE(fs->ReplaceAtomically(path, "b").ok());
+  ASSERT_TRUE(fs->ReplaceAtomically(path, "b").Succeeded());
   struct stat st;
   ASSERT_EQ(::stat(path.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0640u);
 
   Status s = fs->ReplaceAtomically(dir / "no/such/dir/FILE", "x");
   EXPECT_EQ(s.err, ENOENT);
-  EXPECT_FALSE(fs->Append(dir / "no/such/LOG", "x").ok());
+  EXPECT_FALSE(fs->Append(dir / "no/such/LOG", "x").Succeeded());
 }
 
 // A read-only file is refused, not renamed over. Root may write any file, so
@@ -269,7 +269,7 @@ TEST(PosixFileSystem, ReadOnlyFileIsRefusedNotReplaced) {
   TempDir dir;
   const std::string path = dir / "SPELSTAK.dat";
   auto fs = NewPosixFileSystem();
-  ASSERT_TRUE(fs->ReplaceAtomically(path, "old").ok());
+  ASSERT_TRUE(fs->ReplaceAtomically(path, "old").Succeeded());
   ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
   ASSERT_EQ(::chmod(dir.path().c_str(), 0777), 0);
   pid_t child = ::fork();
@@ -283,7 +283,7 @@ TEST(PosixFileSystem, ReadOnlyFileIsRefusedNotReplaced) {
   ASSERT_EQ(::waitpid(child, &status, 0), child);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
   std::string got;
-  ASSERT_TRUE(fs->ReadWhole(path, &got).ok());
+  ASSERT_TRUE(fs->ReadWhole(path, &got).Succeeded());
   EXPECT_EQ(got, "old");
 }
 
@@ -295,7 +295,7 @@ TEST(PosixFileSystem, LockExcludesAnotherProcessUntilReleased) {
   const std::string lockPath = dir / "SPELSTAK.LCK";
   const std::string order = dir / "order";
   auto lock = std::make_unique<std::unique_ptr<FileLock>>();
-  ASSERT_TRUE(fs->Lock(lockPath, lock.get(), WaitALittle).ok());
+  ASSERT_TRUE(fs->Lock(lockPath, lock.get(), WaitALittle).Succeeded());
 
   int ready[2];
   ASSERT_EQ(::pipe(ready), 0);
@@ -312,15 +312,15 @@ TEST(PosixFileSystem, LockExcludesAnotherProcessUntilReleased) {
     (void)!::write(ready[1], "k", 1);
     auto childFs = NewPosixFileSystem();
     std::unique_ptr<FileLock> mine;
-    if (!childFs->Lock(lockPath, &mine, WaitALittle).ok()) ::_exit(3);
-    if (!childFs->Append(order, "child\n").ok()) ::_exit(4);
+    if (!childFs->Lock(lockPath, &mine, WaitALittle).Succeeded()) ::_exit(3);
+    if (!childFs->Append(order, "child\n").Succeeded()) ::_exit(4);
     ::_exit(0);
   }
   ::close(ready[1]);
   char k = 0;
   ASSERT_EQ(::read(ready[0], &k, 1), 1) << "the child did not see the lock";
   ::close(ready[0]);
-  ASSERT_TRUE(fs->Append(order, "parent\n").ok());
+  ASSERT_TRUE(fs->Append(order, "parent\n").Succeeded());
   lock->reset();
   int status = 0;
   ASSERT_EQ(::waitpid(child, &status, 0), child);
@@ -337,10 +337,10 @@ TEST(PosixFileSystem, LinkedFileIsRewrittenWhereItReallyIs) {
   auto fs = NewPosixFileSystem();
   const std::string real = dir / "shared/SPELSTAK.PLY";
   const std::string link = dir / "SPELSTAK.PLY";
-  ASSERT_TRUE(fs->ReplaceAtomically(real, "old\r\n").ok());
+  ASSERT_TRUE(fs->ReplaceAtomically(real, "old\r\n").Succeeded());
   std::filesystem::create_symlink("shared/SPELSTAK.PLY", link);
-  ASSERT_TRUE(fs->ReplaceAtomically(link, "new\r\n").ok());
-  ASSERT_TRUE(fs->Append(link, "more\r\n").ok());
+  ASSERT_TRUE(fs->ReplaceAtomically(link, "new\r\n").Succeeded());
+  ASSERT_TRUE(fs->Append(link, "more\r\n").Succeeded());
   EXPECT_TRUE(std::filesystem::is_symlink(link));
   EXPECT_EQ(ReadOrMissing(*fs, real), "new\r\nmore\r\n");
   EXPECT_EQ(Entries(dir.path()), (std::vector<std::string>{"SPELSTAK.PLY", "shared"}));
@@ -363,7 +363,7 @@ TEST(PosixFileSystem, StaleTemporariesOfDeadProcessesAreRemoved) {
            "SPELSTAK.DAY", "SPELSTAK.PLY.tmp" + dead, "SPELSTAK.PLY.tmp" + dead + "-2", "SPELSTAK.DAY.tmp" + dead,
            "SPELSTAK.PLY.tmp" + live, "SPELSTAK.PLY.tmpx", "SPELSTAK.PLY.tmp" + dead + ".bak"})
     std::ofstream(dir / name) << "x";
-  ASSERT_TRUE(fs->ReplaceAtomically(dir / "SPELSTAK.PLY", "players").ok());
+  ASSERT_TRUE(fs->ReplaceAtomically(dir / "SPELSTAK.PLY", "players").Succeeded());
   std::vector<std::string> kept{"SPELSTAK.DAY",
                                 "SPELSTAK.DAY.tmp" + dead,
                                 "SPELSTAK.PLY",
@@ -372,7 +372,7 @@ TEST(PosixFileSystem, StaleTemporariesOfDeadProcessesAreRemoved) {
                                 "SPELSTAK.PLY.tmpx"};
   std::sort(kept.begin(), kept.end());
   EXPECT_EQ(Entries(dir.path()), kept);
-  ASSERT_TRUE(fs->Append(dir / "SPELSTAK.DAY", "Jane Doe\r\n").ok());
+  ASSERT_TRUE(fs->Append(dir / "SPELSTAK.DAY", "Jane Doe\r\n").Succeeded());
   EXPECT_FALSE(std::filesystem::exists(dir / ("SPELSTAK.DAY.tmp" + dead)));
 }
 
@@ -381,7 +381,7 @@ TEST(PosixFileSystem, ResolveNameTakesEmptyAndDotComponents) {
   TempDir dir;
   std::filesystem::create_directories(dir / "Node1/Doors");
   auto fs = NewPosixFileSystem();
-  ASSERT_TRUE(fs->ReplaceAtomically(dir / "Node1/Doors/sfdoors.dat", "x").ok());
+  ASSERT_TRUE(fs->ReplaceAtomically(dir / "Node1/Doors/sfdoors.dat", "x").Succeeded());
   EXPECT_EQ(fs->ResolveName(dir / "node1//doors/./SFDOORS.DAT"), dir / "Node1/Doors/./sfdoors.dat");
 
   // Relative names are resolved from the working directory and stay relative.

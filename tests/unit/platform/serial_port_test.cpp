@@ -63,7 +63,7 @@ std::string ReadAtDoor(SerialPort& port, size_t n) {
   }
   std::string got;
   unsigned char b;
-  while (port.BytesWaiting() > 0 && port.ReadByte(&b).ok()) got.push_back(static_cast<char>(b));
+  while (port.BytesWaiting() > 0 && port.ReadByte(&b).Succeeded()) got.push_back(static_cast<char>(b));
   return got;
 }
 
@@ -71,18 +71,18 @@ TEST(PosixSerialPort, RawEightBitBytesBothWays) {
   Pty pty;
   ASSERT_FALSE(pty.name.empty());
   auto port = NewPosixSerialPort();
-  ASSERT_TRUE(port->Open(pty.name, 2400).ok());
+  ASSERT_TRUE(port->Open(pty.name, 2400).Succeeded());
   EXPECT_TRUE(port->CarrierPresent());
 
   // Writes are gathered: nothing reaches the line until Flush sends it all.
   const std::string out("Hi\r\n\xFF\x1A\x00\x1B[1;37;40m\n", 17);
-  ASSERT_TRUE(port->Write(out.substr(0, 5)).ok());
-  ASSERT_TRUE(port->Write(out.substr(5)).ok());
+  ASSERT_TRUE(port->Write(out.substr(0, 5)).Succeeded());
+  ASSERT_TRUE(port->Write(out.substr(5)).Succeeded());
   EXPECT_EQ(port->Held(), out.size());
   pollfd nothing{pty.master, POLLIN, 0};
   EXPECT_EQ(::poll(&nothing, 1, 50), 0);
   std::string unsent = "untouched";
-  ASSERT_TRUE(port->Flush(&unsent).ok());
+  ASSERT_TRUE(port->Flush(&unsent).Succeeded());
   EXPECT_EQ(port->Held(), 0u);
   EXPECT_EQ(unsent, "untouched");
   EXPECT_EQ(Escaped(pty.Read(out.size())), Escaped(out));
@@ -91,9 +91,9 @@ TEST(PosixSerialPort, RawEightBitBytesBothWays) {
   pty.Write(in);
   EXPECT_EQ(Escaped(ReadAtDoor(*port, in.size())), Escaped(in));
   unsigned char b;
-  EXPECT_FALSE(port->ReadByte(&b).ok());  // nothing left
+  EXPECT_FALSE(port->ReadByte(&b).Succeeded());  // nothing left
   // What is still held leaves at the close.
-  ASSERT_TRUE(port->Write("bye").ok());
+  ASSERT_TRUE(port->Write("bye").Succeeded());
   port->Close();
   EXPECT_EQ(pty.Read(3), "bye");
   port->Close();
@@ -105,7 +105,7 @@ TEST(PosixSerialPort, SettingsAndSpeed) {
   ASSERT_EQ(::tcgetattr(pty.slave, &before), 0);
   ASSERT_TRUE(before.c_lflag & ICANON);
   auto port = NewPosixSerialPort();
-  ASSERT_TRUE(port->Open(pty.name, 2400).ok());
+  ASSERT_TRUE(port->Open(pty.name, 2400).Succeeded());
   termios during;
   ASSERT_EQ(::tcgetattr(pty.slave, &during), 0);
   EXPECT_FALSE(during.c_lflag & (ICANON | ECHO | ISIG));
@@ -124,7 +124,7 @@ TEST(PosixSerialPort, SettingsAndSpeed) {
   EXPECT_EQ(after.c_cflag, (before.c_cflag & ~static_cast<tcflag_t>(HUPCL)));
 
   // A speed termios does not know leaves the device's speed as it was.
-  ASSERT_TRUE(port->Open(pty.name, 14400).ok());
+  ASSERT_TRUE(port->Open(pty.name, 14400).Succeeded());
   ASSERT_EQ(::tcgetattr(pty.slave, &during), 0);
   EXPECT_EQ(::cfgetospeed(&during), ::cfgetospeed(&after));
   port->Close();
@@ -133,25 +133,25 @@ TEST(PosixSerialPort, SettingsAndSpeed) {
 TEST(PosixSerialPort, FarSideClosingIsALostCarrierNotAnError) {
   Pty pty;
   auto port = NewPosixSerialPort();
-  ASSERT_TRUE(port->Open(pty.name, 9600).ok());
+  ASSERT_TRUE(port->Open(pty.name, 9600).Succeeded());
   pty.Write("abc");
   ASSERT_EQ(ReadAtDoor(*port, 1).substr(0, 1), "a");
   pty.CloseMaster();
   EXPECT_FALSE(port->CarrierPresent());
-  EXPECT_TRUE(port->Write("still talking\r\n").ok());  // dropped
-  EXPECT_EQ(port->PollFd(), -1);                       // nothing to wait on any more
+  EXPECT_TRUE(port->Write("still talking\r\n").Succeeded());  // dropped
+  EXPECT_EQ(port->PollFd(), -1);                              // nothing to wait on any more
   EXPECT_FALSE(port->CarrierPresent());
 }
 
 TEST(PosixSerialPort, HangupSignalDropsCarrier) {
   Pty pty;
   auto port = NewPosixSerialPort();
-  ASSERT_TRUE(port->Open(pty.name, 9600).ok());
+  ASSERT_TRUE(port->Open(pty.name, 9600).Succeeded());
   InstallHangupHandlers();
   ResetHangupForTest();
   ASSERT_EQ(::raise(SIGHUP), 0);
   EXPECT_FALSE(port->CarrierPresent());
-  EXPECT_TRUE(port->Write("x").ok());
+  EXPECT_TRUE(port->Write("x").Succeeded());
   ResetHangupForTest();
 }
 
@@ -165,13 +165,13 @@ TEST(PosixSerialPort, ALineNobodyReadsIsALostCarrier) {
   {
     Pty pty;
     auto port = NewPosixSerialPortForTest(1);
-    ASSERT_TRUE(port->Open(pty.name, 9600).ok());
+    ASSERT_TRUE(port->Open(pty.name, 9600).Succeeded());
     std::string unsent;
-    EXPECT_TRUE(port->Write(screenful).ok());
-    EXPECT_TRUE(port->Flush(&unsent).ok());
+    EXPECT_TRUE(port->Write(screenful).Succeeded());
+    EXPECT_TRUE(port->Flush(&unsent).Succeeded());
     EXPECT_FALSE(port->CarrierPresent());
-    EXPECT_TRUE(port->Write(screenful).ok());
-    EXPECT_TRUE(port->Flush(&unsent).ok());
+    EXPECT_TRUE(port->Write(screenful).Succeeded());
+    EXPECT_TRUE(port->Flush(&unsent).Succeeded());
   }
   for (int kind : {static_cast<int>(SOCK_STREAM), -1}) {
     SCOPED_TRACE(kind < 0 ? "pipe" : "socket");
@@ -182,9 +182,9 @@ TEST(PosixSerialPort, ALineNobodyReadsIsALostCarrier) {
     if (child == 0) {
       ::dup2(ends[1], 1);
       auto port = NewPosixSerialPortForTest(1);
-      if (!port->Open("stdio", 2400).ok()) ::_exit(2);
+      if (!port->Open("stdio", 2400).Succeeded()) ::_exit(2);
       std::string unsent;
-      if (!port->Write(screenful).ok() || !port->Flush(&unsent).ok()) ::_exit(3);
+      if (!port->Write(screenful).Succeeded() || !port->Flush(&unsent).Succeeded()) ::_exit(3);
       if (port->CarrierPresent()) ::_exit(4);
       port->Close();
       ::_exit((::fcntl(1, F_GETFL) & O_NONBLOCK) ? 5 : 0);
@@ -203,7 +203,7 @@ TEST(PosixSerialPort, OpenFailuresAreReported) {
   Status s = port->Open("/dev/no-such-serial-device", 2400);
   EXPECT_EQ(s.err, ENOENT);
   EXPECT_EQ(port->PollFd(), -1);
-  EXPECT_FALSE(port->Write("x").ok());
+  EXPECT_FALSE(port->Write("x").Succeeded());
 }
 
 // Only a terminal, a socket or a FIFO can carry a caller: a device or file
@@ -226,7 +226,7 @@ TEST(PosixSerialPort, ADeviceThatIsNoLineIsRefused) {
     EXPECT_EQ(port->PollFd(), -1) << device;
   }
   auto port = NewPosixSerialPort();
-  EXPECT_TRUE(port->Open(fifo, 2400).ok());
+  EXPECT_TRUE(port->Open(fifo, 2400).Succeeded());
   EXPECT_GE(port->PollFd(), 0);
   port->Close();
   ::unlink(file.c_str());
@@ -246,12 +246,12 @@ TEST(PosixSerialPort, StdioIsTheDoorsOwnTerminalRestoredAtClose) {
     ::dup2(pty.slave, 0);
     ::dup2(pty.slave, 1);
     auto port = NewPosixSerialPort();
-    if (!port->Open("stdio", 19200).ok()) ::_exit(2);
+    if (!port->Open("stdio", 19200).Succeeded()) ::_exit(2);
     termios t;
     if (::tcgetattr(0, &t) != 0 || (t.c_lflag & ICANON)) ::_exit(3);
     (void)!::write(ready[1], "k", 1);
     std::string got = ReadAtDoor(*port, 2);
-    if (!port->Write(got + got).ok()) ::_exit(4);
+    if (!port->Write(got + got).Succeeded()) ::_exit(4);
     port->Close();
     if (::tcgetattr(0, &t) != 0 || !(t.c_lflag & ICANON)) ::_exit(5);
     if (::fcntl(0, F_GETFD) < 0 || ::fcntl(1, F_GETFD) < 0) ::_exit(6);  // still open

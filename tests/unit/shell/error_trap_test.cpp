@@ -127,8 +127,8 @@ TEST(ErrorTrap, ALogThatCannotBeWrittenEndsAtOnce) {
   FakeMachine m;
   m.disk.failPaths["SPELSTAK.ERR"] = EACCES;
   Call call(m.platform);
-  call.cs.localMode = true;
-  call.cs.title = "Spellstake";
+  call.callState.localMode = true;
+  call.callState.title = "Spellstake";
   call.files.baseName = "SPELSTAK";
   call.trap.armed = true;
   EXPECT_EQ(ClosedExitStatus([&] { ErrorTrap(call, DoorError{53}); }), 1);

@@ -146,7 +146,7 @@ TEST(Instructions, MissingFileIsErrorFiftyThree) {
 TEST(ReleaseBanner, FiveSecondsAcrossMidnightKeepingKeys) {
   TestCall t({.ansi = true});
   t.machine.clock.now = 86400 - 2;
-  t.call.cs.endTime = t.machine.clock.now + 3600;
+  t.call.callState.endTime = t.machine.clock.now + 3600;
   t.CallerTypes("q\r");
   t.machine.clock.onWait = [&](FakeClock& clock) {
     if (clock.now < 86400) t.machine.console.Type("k");

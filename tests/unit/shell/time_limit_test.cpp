@@ -21,7 +21,7 @@ TEST(MinutesTag, OnlyInTheLastThreeMinutes) {
     ShowMinutesTag(t.call);
     EXPECT_EQ(t.Sent(), c.tag);
     if (c.tag.empty()) continue;
-    EXPECT_FALSE(t.call.cs.timeNearlyUp);
+    EXPECT_FALSE(t.call.callState.timeNearlyUp);
     ShowMinutesTag(t.call);  // used up until the status line is refreshed
     EXPECT_EQ(t.Sent(), "");
     UpdateTimeLeft(t.call);
@@ -38,7 +38,7 @@ TEST(TimeLimit, EndsTheCallOnlyOncePastTheEnd) {
 
   t.machine.clock.Advance(0.5);
   EXPECT_TRUE(t.Run(CheckTimeLimit));
-  EXPECT_TRUE(t.call.cs.callEnding);
+  EXPECT_TRUE(t.call.callState.callEnding);
   EXPECT_EQ(Escaped(t.Sent().substr(0, 42)), "\\r\\n\\r>< You have exceeded your time limit ><");
 }
 
@@ -59,9 +59,9 @@ TEST(Carrier, LossAtAPromptLogsAndSendsNothingMore) {
 
     EXPECT_TRUE(t.Run(CheckCarrier));
     EXPECT_EQ(t.machine.serial.writes, writes);  // not one more write to the port
-    EXPECT_TRUE(t.call.cs.lineClosed);
-    EXPECT_FALSE(t.call.cs.localMode);  // a remote call still, whose line is closed
-    EXPECT_TRUE(t.call.cs.callEnding);
+    EXPECT_TRUE(t.call.callState.lineClosed);
+    EXPECT_FALSE(t.call.callState.localMode);  // a remote call still, whose line is closed
+    EXPECT_TRUE(t.call.callState.callEnding);
     EXPECT_FALSE(t.call.trap.armed);
     EXPECT_EQ(t.machine.disk.File("SPELSTAK.BAD"),
               "Old Caller Dropped Carrier on 01-30-2027 at 10:00:00\r\n"
@@ -77,7 +77,7 @@ TEST(Carrier, NeverLookedAtInLocalMode) {
   TestCall t({.remote = false});
   t.machine.serial.carrier = false;
   EXPECT_FALSE(t.Run(CheckCarrier));
-  EXPECT_FALSE(t.call.cs.callEnding);
+  EXPECT_FALSE(t.call.callState.callEnding);
   EXPECT_FALSE(t.machine.disk.Has("SPELSTAK.BAD"));
 }
 

@@ -28,12 +28,12 @@ namespace {
 
 std::string Read(const std::string& path) {
   std::string text;
-  if (!NewPosixFileSystem()->ReadWhole(path, &text).ok()) return "(missing)";
+  if (!NewPosixFileSystem()->ReadWhole(path, &text).Succeeded()) return "(missing)";
   return text;
 }
 
 void Write(const std::string& path, const std::string& text) {
-  ASSERT_TRUE(NewPosixFileSystem()->ReplaceAtomically(path, text).ok());
+  ASSERT_TRUE(NewPosixFileSystem()->ReplaceAtomically(path, text).Succeeded());
 }
 
 // The disk calls a rewrite is made of, one after another.

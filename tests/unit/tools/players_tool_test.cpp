@@ -204,7 +204,7 @@ TEST_F(PlayersTool, RemoveAndRenameChangeOnlyTheirRows) {
   EXPECT_EQ(removed.out, "data/SPELSTAK.PLY: 2 players removed\n");
   PlayerTable expected = FourPlayers();
   expected.rows = {{}, expected.rows[1], expected.rows[4]};
-  expected.PlayerCount = 2;
+  expected.playerCount = 2;
   EXPECT_EQ(Players(), Saved(expected));
 
   // The door's own rules for a caller's name: control bytes out, trimmed,
@@ -406,7 +406,7 @@ TEST_F(PlayersTool, AChangeReadsTheFileOnlyOnceItHoldsTheLock) {
   // A door holds the lock and saves a new caller before letting go.
   PlayerTable later = FourPlayers();
   later.rows.push_back({"New Caller", "2500", "12-24-2026"});
-  later.PlayerCount = 5;
+  later.playerCount = 5;
   disk.heldByAnotherNode["data/SPELSTAK.LCK"] = [&] { PutPlayers(Saved(later)); };
   Result r = Run({"-d", "data", "set", "Sysop", "100000"});
   EXPECT_EQ(r.status, 0) << r.err;

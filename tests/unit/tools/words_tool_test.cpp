@@ -437,8 +437,8 @@ TEST_F(WordsTool, CommandLineMistakesAreOneLineAndStatusTwo) {
 TEST_F(WordsTool, InputsOfTheWrongKindOrSizeAreOneLineAndStatusTwo) {
   TempDir dir;
   auto fs = NewPosixFileSystem();
-  ASSERT_TRUE(fs->ReplaceAtomically(dir / "words.txt", "apple\n").ok());
-  ASSERT_TRUE(fs->ReplaceAtomically(dir / "big.txt", "").ok());
+  ASSERT_TRUE(fs->ReplaceAtomically(dir / "words.txt", "apple\n").Succeeded());
+  ASSERT_TRUE(fs->ReplaceAtomically(dir / "big.txt", "").Succeeded());
   std::filesystem::resize_file(dir / "big.txt", 64 * 1024 * 1024 + 1);  // sparse: no disk taken
   ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
   const struct {
