@@ -8,3 +8,5 @@ foreach(script picocom_call picocom_hangup telnet_door board_door board_wrappers
                    $<TARGET_FILE:spelstak-drop>)
   set_tests_properties(terminals.${script} PROPERTIES TIMEOUT 240 SKIP_RETURN_CODE 77)
 endforeach()
+# The telnet server's callers wait on real seconds (see "timing" in the top CMakeLists.txt).
+set_tests_properties(terminals.telnet_door terminals.picocom_hangup PROPERTIES LABELS timing)
