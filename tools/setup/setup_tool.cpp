@@ -19,7 +19,9 @@ void SetUp(const SetupOptions& o, std::string* out) {
   const std::string refused = CheckWritableAs(user, FilesTheDoorRewrites(o, plan.dataDir));
   if (!refused.empty()) throw SetupFailure{kSetupTrouble, refused};
   *out += "checked: " + user.name + " may write every data file the door rewrites in " + plan.dataDir + "\n";
-  *out += "the local test game: cd " + plan.dataDir + " && spelstak\n";
+  // Played as the board's user, so the players file it makes stays his.
+  const std::string asUser = user.changesOwner ? "runuser -u " + user.name + " -- " : "";
+  *out += "the local test game: cd " + plan.dataDir + " && " + asUser + "spelstak\n";
 }
 
 }  // namespace

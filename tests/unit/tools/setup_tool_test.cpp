@@ -74,6 +74,7 @@ TEST(SetupTool, MakesTheDataDirectoryTheLocalGameAndEachNode) {
   EXPECT_EQ(ModeOf(data + "/SPELSTAK.dat"), 0664u);
   EXPECT_NE(r.out.find("made " + data + "/nodes/node3/NODE.CFG\n"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("checked: "), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("the local test game: cd " + data + " && spelstak\n"), std::string::npos) << r.out;
   // The defaults: one node, the wrappers' board and sysop, 60 minutes, no limit.
   const std::string plain = t / "plain";
   ASSERT_EQ(RunSetup({plain}).status, 0);
@@ -181,7 +182,10 @@ TEST(SetupTool, GivesEverythingToTheBoardUserAndChecksAsHim) {
   const std::string data = t / "board";
   SetupRun r = RunSetup({data, "--user", "nobody", "--limit", "3"});
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_NE(r.out.find("checked: nobody may write every data file the door rewrites in " + data + "\n"),
+  EXPECT_NE(r.out.find("checked: nobody may write every data file the door rewrites in " + data +
+                       "\n"
+                       "the local test game: cd " +
+                       data + " && runuser -u nobody -- spelstak\n"),
             std::string::npos)
       << r.out;
   for (const std::string& path : Tree(data)) {
