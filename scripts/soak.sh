@@ -4,7 +4,8 @@
 # stalled line (over a minute), the hostile caller with more answers, the
 # nodes sharing one directory repeated, the file fault and power-loss runs,
 # and the collisions (the sysop's tool holding and adding words against
-# playing doors, two calls under one name, hang-ups while another process
+# playing doors, the players tool setting money and forgiving plays against
+# them, two calls under one name, hang-ups while another process
 # holds the lock) round after round for SOAK_COLLISION_MINUTES (default 10).
 # Uses the sanitizer build of scripts/test.sh (build-test), building it when
 # missing. SOAK_REPEAT (default 10) sets how often each repeated run goes.
@@ -47,7 +48,7 @@ collisions() {
   local until=$((SECONDS + minutes * 60))
   while ((SECONDS < until)); do
     rounds=$((rounds + 1))
-    if ! "$build/spelstak_e2e_tests" --gtest_filter='Collisions.*:WordsToolWithDoors.*' \
+    if ! "$build/spelstak_e2e_tests" --gtest_filter='Collisions.*:WordsToolWithDoors.*:PlayersToolWithDoors.*' \
       >"$logs/collisions-round.log" 2>&1; then
       bad=$((bad + 1))
       cp "$logs/collisions-round.log" "$logs/collisions-failed-$rounds.log"
