@@ -1,5 +1,7 @@
 #include "players/players_tool.h"
 
+#include <new>
+
 #include "common/tool_failure.h"
 #include "players/bulletins_command.h"
 #include "players/check_command.h"
@@ -49,6 +51,9 @@ int RunPlayersTool(const std::vector<std::string>& args, ToolPlatform& p, std::s
   } catch (const ToolFailure& failure) {
     *err += "spelstak-players: " + failure.message + "\n";
     return failure.status;
+  } catch (const std::bad_alloc&) {
+    *err += "spelstak-players: out of memory\n";
+    return kExitTrouble;
   }
 }
 

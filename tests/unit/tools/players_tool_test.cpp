@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <new>
 
 #include "ledger/bulletins.h"
 #include "ledger/players_file.h"
@@ -208,9 +209,11 @@ TEST_F(PlayersTool, RemoveAndRenameChangeOnlyTheirRows) {
   EXPECT_EQ(Players(), Saved(expected));
 
   // The door's own rules for a caller's name: control bytes out, trimmed,
-  // double quotes made single only where the name needs quotes.
-  for (const auto& [typed, stored] : std::vector<std::pair<std::string, std::string>>{
-           {"  Jim \"Bo\"\x01 ", "Jim \"Bo\""}, {"\"Bo\", Jim", "'Bo', Jim"}}) {
+  // cut to 64 bytes, double quotes made single only where the name needs quotes.
+  for (const auto& [typed, stored] :
+       std::vector<std::pair<std::string, std::string>>{{"  Jim \"Bo\"\x01 ", "Jim \"Bo\""},
+                                                        {"\"Bo\", Jim", "'Bo', Jim"},
+                                                        {std::string(63, 'x') + " yz", std::string(63, 'x')}}) {
     Result renamed = Run({"-d", "data", "rename", "Caller 4", typed});
     ASSERT_EQ(renamed.status, 0) << renamed.err;
     EXPECT_EQ(renamed.out, "data/SPELSTAK.PLY: Caller 4 is now " + stored + "\n");
@@ -462,6 +465,24 @@ TEST_F(PlayersTool, CommandLineMistakesAreOneLineAndStatusTwo) {
   Result help = Run({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.out.rfind("Usage: spelstak-players [-d DIR] COMMAND", 0), 0u);
+}
+
+// A file system whose every read runs out of memory.
+class OutOfMemoryFileSystem : public FileSystemWrapper {
+ public:
+  using FileSystemWrapper::FileSystemWrapper;
+  Status ReadPart(const std::string&, uint64_t, size_t, std::string*) override { throw std::bad_alloc(); }
+};
+
+TEST_F(PlayersTool, AnAllocationFailureIsOneLineAndStatusTwo) {
+  PutPlayers(Saved(FourPlayers()));
+  const std::string before = Players();
+  OutOfMemoryFileSystem fs(files);
+  Result r = RunOn(fs, {"-d", "data", "set", "Sysop", "100"});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "spelstak-players: out of memory\n");
+  EXPECT_EQ(Players(), before);
+  EXPECT_EQ(disk.locksHeld, 0);
 }
 
 }  // namespace
