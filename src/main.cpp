@@ -21,12 +21,13 @@
 namespace {
 
 // The devices SPELSTAK_COM<n> names for the COM ports the drop file may
-// name (1 to 255), read once here for the whole run.
+// name (1 to 255), read once here for the whole run. A variable set empty
+// names no device: the port's open refuses it.
 spelstak::SerialDeviceMap DevicesFromEnvironment() {
   spelstak::SerialDeviceMap devices;
   for (int n = 1; n <= 255; ++n) {
     const char* device = std::getenv(("SPELSTAK_COM" + std::to_string(n)).c_str());
-    if (device != nullptr && *device != '\0') devices[n] = device;
+    if (device != nullptr) devices[n] = device;
   }
   return devices;
 }

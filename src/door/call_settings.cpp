@@ -180,7 +180,7 @@ int ComPortNumber(std::string_view line) {
 bool SerialDeviceFor(int port, const SerialDeviceMap& devices, std::string* device) {
   if (port < 1 || port > kHighestComPort) return false;
   auto named = devices.find(port);
-  *device = named != devices.end() && !named->second.empty() ? named->second : "/dev/ttyS" + std::to_string(port - 1);
+  *device = named != devices.end() ? named->second : "/dev/ttyS" + std::to_string(port - 1);
   return true;
 }
 

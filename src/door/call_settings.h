@@ -45,7 +45,7 @@ int ComPortNumber(std::string_view line);
 std::string NameToOpen(DoorCall& call, const FileName& name);
 
 // The serial device for COM port `port`: the one `devices` names for it (from
-// SPELSTAK_COM<n>) when not empty, otherwise /dev/ttyS<n-1>. False (no
+// SPELSTAK_COM<n>, "" when that is set empty), otherwise /dev/ttyS<n-1>. False (no
 // device) unless `port` is from 1 to 255.
 bool SerialDeviceFor(int port, const SerialDeviceMap& devices, std::string* device);
 

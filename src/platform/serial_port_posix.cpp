@@ -86,6 +86,8 @@ class PosixSerialPort : public SerialPort {
       }
       return Status::Ok();
     }
+    // An empty name (SPELSTAK_COM<n> set empty) is no line at all.
+    if (device.empty()) return Status::Refused(ENOTTY, "open", device, "not a terminal, socket or FIFO");
     int fd = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return Status::Error(errno, "open", device);
     if (!CanBeALine(fd)) {

@@ -143,14 +143,16 @@ TEST(CallerLine, ADeviceThatIsNoLineEndsTheCallAtTheOpen) {
   ASSERT_TRUE(setup.Ready());
   LayOutCall(setup);
   setup.WriteFile("typing.txt", "\r\rq\rN\r");
-  for (const std::string& device : {std::string("/dev/null"), std::string("/dev/zero"), setup.Path("typing.txt")}) {
+  // An empty value is set, and names no device.
+  for (const std::string& device :
+       {std::string("/dev/null"), std::string("/dev/zero"), setup.Path("typing.txt"), std::string()}) {
     e2e::DoorProcess door{e2e::DoorOptions{.sharedDir = setup.Dir(), .environment = {{"SPELSTAK_COM1", device}}}};
     ASSERT_TRUE(door.Start(SPELSTAK_BINARY, {door.Path("SPELSTAK.CFG")}));
     EXPECT_EQ(door.WaitExit(10), 1) << device;
     const std::string log = door.ReadFile("SPELSTAK.ERR");
     EXPECT_NE(log.find("Spellstake ERROR 57 at line 0 on "), std::string::npos) << Escaped(log);
-    EXPECT_NE(log.find("\r\n  cannot open " + device + ": not a terminal, socket or FIFO\r\n"), std::string::npos)
-        << Escaped(log);
+    const std::string opened = device.empty() ? "cannot open" : "cannot open " + device;
+    EXPECT_NE(log.find("\r\n  " + opened + ": not a terminal, socket or FIFO\r\n"), std::string::npos) << Escaped(log);
     EXPECT_EQ(door.received, "") << device;
     std::filesystem::remove(door.Path("SPELSTAK.ERR"));
   }

@@ -287,28 +287,31 @@ TEST(ParseCallSettings, EachLineTyped) {
 }
 
 TEST(SerialDeviceFor, OnlyPlainPortNumbersBecomeDevices) {
-  const SerialDeviceMap devices{{2, ""}, {3, "/dev/pts/7"}};  // an empty name is no name
+  // Port 2's variable is set empty: it names no device, which the open refuses.
+  const SerialDeviceMap devices{{2, ""}, {3, "/dev/pts/7"}};
   struct Case {
-    std::string port, device;  // "" device: refused
+    std::string port;
+    bool isPort;
+    std::string device;
   } cases[] = {
-      {"1", "/dev/ttyS0"},
-      {"2", "/dev/ttyS1"},
-      {"02", "/dev/ttyS1"},
-      {"3", "/dev/pts/7"},
-      {"255", "/dev/ttyS254"},
-      {"", ""},
-      {"0", ""},
-      {"1x", ""},
-      {"../1", ""},
-      {"-1", ""},
-      {"9999", ""},
-      {"256", ""},
-      {"000", ""},
+      {"1", true, "/dev/ttyS0"},
+      {"2", true, ""},
+      {"02", true, ""},
+      {"3", true, "/dev/pts/7"},
+      {"255", true, "/dev/ttyS254"},
+      {"", false, ""},
+      {"0", false, ""},
+      {"1x", false, ""},
+      {"../1", false, ""},
+      {"-1", false, ""},
+      {"9999", false, ""},
+      {"256", false, ""},
+      {"000", false, ""},
   };
   for (const Case& c : cases) {
     std::string device = "unchanged";
-    EXPECT_EQ(SerialDeviceFor(ComPortNumber(c.port), devices, &device), !c.device.empty()) << c.port;
-    if (!c.device.empty()) {
+    EXPECT_EQ(SerialDeviceFor(ComPortNumber(c.port), devices, &device), c.isPort) << c.port;
+    if (c.isPort) {
       EXPECT_EQ(device, c.device) << c.port;
     }
   }
