@@ -16,8 +16,8 @@ using SerialDeviceMap = std::map<int, std::string>;
 
 struct CallTable {
   static constexpr int kRows = 36;        // rows 0-35
-  std::array<std::string, kRows> config;  // column 0: row 0 configFileName, rows 1-35 configLine
-  std::array<std::string, kRows> drop;    // column 1: rows 1-35 dropLine
+  std::array<std::string, kRows> config;  // column 0: row 0 ConfigFileName(), rows 1-35 the configuration lines
+  std::array<std::string, kRows> drop;    // column 1: rows 1-35 the drop file lines
 
   // The file names the table holds upper-cased, as written before
   // upper-casing: the command line's configuration file, and configuration

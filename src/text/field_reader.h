@@ -45,7 +45,7 @@ class FieldReader {
   // Passes over the blanks and line ends before the next field and gives
   // where that field starts, as an offset into Text().
   size_t NextFieldOffset();
-  // The readable part of the text (see DataFileText).
+  // The text as read: after a leading byte-order mark, up to its end (see ReadPart for the end-of-file mark).
   std::string_view Text() const { return text_; }
 
   // True when no field is left (the next read would return false).
