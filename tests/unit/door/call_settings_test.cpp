@@ -130,7 +130,7 @@ TEST(OpenCall, LocalDefaults) {
 TEST(OpenCall, RemoteCallsAndTheirPorts) {
   struct Case {
     std::string baud, port, ansi;
-    bool localMode, ansiMode;
+    bool localMode, ansiOn;
     std::string device;  // "" when no port is opened
   } cases[] = {
       {"2400", "1", "TRUE", false, true, "/dev/ttyS0"},
@@ -143,7 +143,7 @@ TEST(OpenCall, RemoteCallsAndTheirPorts) {
     ReadDoorConfig(s.call);
     OpenCall(s.call);
     EXPECT_EQ(s.call.callState.localMode, c.localMode) << c.baud;
-    EXPECT_EQ(s.call.callState.settings.ansi, c.ansiMode) << c.baud;
+    EXPECT_EQ(s.call.callState.settings.ansi, c.ansiOn) << c.baud;
     EXPECT_EQ(s.call.callState.callTable.UserName(), "Jane Doe");
     EXPECT_EQ(s.call.portOpen, !c.device.empty()) << c.baud;
     if (!c.device.empty()) {
