@@ -1,14 +1,12 @@
 #include "players/players_tool.h"
 
-#include <new>
-
 #include "common/tool_failure.h"
+#include "common/tool_main.h"
 #include "players/bulletins_command.h"
 #include "players/check_command.h"
 #include "players/command_line.h"
 #include "players/edit_commands.h"
 #include "players/report_commands.h"
-#include "text/identity.h"
 
 namespace spelstak {
 
@@ -37,24 +35,9 @@ int RunCommand(const PlayersOptions& o, ToolPlatform& p, std::string* out) {
 }  // namespace
 
 int RunPlayersTool(const std::vector<std::string>& args, ToolPlatform& p, std::string* out, std::string* err) {
-  try {
-    const PlayersOptions o = ParsePlayersCommandLine(args);
-    if (o.help) {
-      *out += PlayersUsage();
-      return 0;
-    }
-    if (o.version) {
-      *out += std::string("spelstak-players (") + kDoorTitle + ") " + kDoorVersion + "\n";
-      return 0;
-    }
-    return RunCommand(o, p, out);
-  } catch (const ToolFailure& failure) {
-    *err += "spelstak-players: " + failure.message + "\n";
-    return failure.status;
-  } catch (const std::bad_alloc&) {
-    *err += "spelstak-players: out of memory\n";
-    return kExitTrouble;
-  }
+  return RunToolCommand(
+      "spelstak-players", args, ParsePlayersCommandLine, PlayersUsage,
+      [&](const auto& o) { return RunCommand(o, p, out); }, out, err);
 }
 
 }  // namespace spelstak

@@ -1,9 +1,6 @@
 #include "words/words_tool.h"
 
-#include <new>
-
-#include "text/identity.h"
-
+#include "common/tool_main.h"
 #include "words/build_command.h"
 #include "words/check_command.h"
 #include "words/command_line.h"
@@ -35,24 +32,9 @@ int RunCommand(const WordsOptions& o, ToolPlatform& p, std::string* out) {
 }  // namespace
 
 int RunWordsTool(const std::vector<std::string>& args, ToolPlatform& p, std::string* out, std::string* err) {
-  try {
-    const WordsOptions o = ParseWordsCommandLine(args);
-    if (o.help) {
-      *out += WordsUsage();
-      return 0;
-    }
-    if (o.version) {
-      *out += std::string("spelstak-words (") + kDoorTitle + ") " + kDoorVersion + "\n";
-      return 0;
-    }
-    return RunCommand(o, p, out);
-  } catch (const ToolFailure& failure) {
-    *err += "spelstak-words: " + failure.message + "\n";
-    return failure.status;
-  } catch (const std::bad_alloc&) {
-    *err += "spelstak-words: out of memory\n";
-    return kExitTrouble;
-  }
+  return RunToolCommand(
+      "spelstak-words", args, ParseWordsCommandLine, WordsUsage, [&](const auto& o) { return RunCommand(o, p, out); },
+      out, err);
 }
 
 }  // namespace spelstak
