@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "common/option_values.h"
 #include "common/tool_failure.h"
 #include "text/text_util.h"
 
@@ -38,12 +39,7 @@ const std::set<std::string> kChanges = {"set", "remove", "rename", "new-month", 
 }
 
 long WholeNumber(const std::string& option, const std::string& text, long lowest, long highest) {
-  long value = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < lowest || value > highest)
-    Usage(option + " takes a whole number from " + std::to_string(lowest) + " to " + std::to_string(highest) +
-          ", not \"" + text + "\"");
-  return value;
+  return WholeNumberOption(option, text, lowest, highest, Usage);
 }
 
 // The money of set: a number written out whole ("2500", "-250", "1.5E+07"),
@@ -59,10 +55,7 @@ double Money(const std::string& typed) {
   return value;
 }
 
-const std::string& ValueOf(const std::vector<std::string>& args, size_t* i) {
-  if (*i + 1 >= args.size()) Usage(args[*i] + " needs a value");
-  return args[++*i];
-}
+const std::string& ValueOf(const std::vector<std::string>& args, size_t* i) { return OptionValue(args, i, Usage); }
 
 void CheckFit(const PlayersOptions& o, const std::set<std::string>& given) {
   for (const std::string& option : given) {

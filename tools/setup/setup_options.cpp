@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "common/option_values.h"
 #include "setup/setup_failure.h"
 
 namespace spelstak {
@@ -13,12 +14,7 @@ namespace {
 }
 
 long WholeNumber(const std::string& option, const std::string& text, long lowest, long highest) {
-  long value = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < lowest || value > highest)
-    Usage(option + " takes a whole number from " + std::to_string(lowest) + " to " + std::to_string(highest) +
-          ", not \"" + text + "\"");
-  return value;
+  return WholeNumberOption(option, text, lowest, highest, Usage);
 }
 
 // A text that becomes a line of a configuration file: printable, and not
@@ -41,10 +37,7 @@ void SetSysop(SetupOptions* o, const std::string& text) {
   o->sysopLast = name.substr(last, name.find_last_not_of(' ') + 1 - last);
 }
 
-const std::string& ValueOf(const std::vector<std::string>& args, size_t* i) {
-  if (*i + 1 >= args.size()) Usage(args[*i] + " needs a value");
-  return args[++*i];
-}
+const std::string& ValueOf(const std::vector<std::string>& args, size_t* i) { return OptionValue(args, i, Usage); }
 
 void SetOption(SetupOptions* o, const std::vector<std::string>& args, size_t* i) {
   const std::string& option = args[*i];

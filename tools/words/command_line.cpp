@@ -3,6 +3,7 @@
 #include <charconv>
 #include <set>
 
+#include "common/option_values.h"
 #include "game/new_word_check.h"
 #include "words/tool_failure.h"
 
@@ -21,12 +22,7 @@ const std::set<std::string> kListOptions = {"--held", "--callers", "--config"};
 }
 
 long WholeNumber(const std::string& option, const std::string& text, long lowest, long highest) {
-  long value = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < lowest || value > highest)
-    Usage(option + " takes a whole number from " + std::to_string(lowest) + " to " + std::to_string(highest) +
-          ", not \"" + text + "\"");
-  return value;
+  return WholeNumberOption(option, text, lowest, highest, Usage);
 }
 
 uint64_t Seed(const std::string& text) {
@@ -38,10 +34,7 @@ uint64_t Seed(const std::string& text) {
 }
 
 // Takes the option's value (the next argument) or complains.
-const std::string& ValueOf(const std::vector<std::string>& args, size_t* i) {
-  if (*i + 1 >= args.size()) Usage(args[*i] + " needs a value");
-  return args[++*i];
-}
+const std::string& ValueOf(const std::vector<std::string>& args, size_t* i) { return OptionValue(args, i, Usage); }
 
 // Checks that every option given fits the command.
 void CheckOptionsFit(const WordsOptions& o, const std::set<std::string>& given) {
