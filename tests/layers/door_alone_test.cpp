@@ -33,6 +33,7 @@ TEST(DoorAlone, AnswersAndPagesWithoutHooks) {
   EXPECT_EQ(ReadAnswer(d.call, "Ready?"), "yes");
   for (int i = 0; i < 23; ++i) EndLine(d.call);  // the 23rd brings the pause, answered from the queue
   EXPECT_EQ(d.call.answers.typeAhead, "");
+  EXPECT_EQ(d.call.answers.typed, "no");  // the pause's answer is the last one given
   EXPECT_EQ(d.call.callState.lineCount, 0);
   EXPECT_NE(d.machine.serial.TakeSent().find("Press [Enter] to continue... no\r\n\r"), std::string::npos);
 }

@@ -37,6 +37,7 @@ TEST(ReadAnswer, EditsEchoesAndTrims) {
     std::string answer;
     ASSERT_FALSE(t.Run([&](Call& call) { answer = ReadAnswer(call); })) << c.what;
     EXPECT_EQ(answer, c.answer) << c.what;
+    EXPECT_EQ(t.call.answers.typed, c.answer) << c.what;  // kept as the last answer given
     EXPECT_EQ(Escaped(t.Sent()), c.sent) << c.what;
   }
 }
@@ -206,6 +207,7 @@ TEST(EndLine, TwentyThirdLinePausesAndTakesAQueuedAnswer) {
   t.Run([](Call& call) { EndLine(call, "last"); });
   EXPECT_EQ(t.call.callState.lineCount, 0);
   EXPECT_EQ(t.call.answers.typeAhead, "");  // "y" went to the pause
+  EXPECT_EQ(t.call.answers.typed, "y");     // and is the last answer given
   EXPECT_EQ(Escaped(t.Sent()), "last\\r\\n\\rPress [Enter] to continue... y\\r\\n\\r");
 }
 
@@ -221,6 +223,7 @@ TEST(Answers, CallEndingReturnsAtOnce) {
     EXPECT_EQ(call.callState.lineCount, 7);
     EXPECT_EQ(PagePause(call), "kept");
   });
+  EXPECT_EQ(t.call.answers.typed, "kept");
   EXPECT_EQ(t.call.callState.lineCount, 0);
   EXPECT_EQ(t.Sent(), "");
   EXPECT_EQ(t.machine.serial.toDoor, "new\r");
