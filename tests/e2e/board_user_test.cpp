@@ -34,10 +34,15 @@ class BoardUser : public ::testing::Test {
   }
 
   // The door started in `door`'s directory as nobody, as a board's service
-  // does (setpriv) or as the guide's local game does (runuser).
-  static bool StartAsNobody(e2e::DoorProcess& door, bool asTheGuideSays = false) {
-    if (asTheGuideSays) return door.Start(kRunuser, {"-u", "nobody", "--", SPELSTAK_BINARY});
-    return door.Start(kSetpriv, {"--reuid=nobody", "--regid=nogroup", "--clear-groups", SPELSTAK_BINARY});
+  // does (setpriv) or as the guide's local game does (runuser). The built
+  // door is copied into `reachable` first: the build tree may lie where
+  // nobody cannot reach it (a clone in a directory of mode 700).
+  static bool StartAsNobody(e2e::DoorProcess& door, const std::string& reachable, bool asTheGuideSays = false) {
+    const std::string copy = reachable + "/spelstak-as-nobody";
+    std::filesystem::copy_file(SPELSTAK_BINARY, copy, std::filesystem::copy_options::overwrite_existing);
+    if (::chmod(copy.c_str(), 0755) != 0) return false;
+    if (asTheGuideSays) return door.Start(kRunuser, {"-u", "nobody", "--", copy});
+    return door.Start(kSetpriv, {"--reuid=nobody", "--regid=nogroup", "--clear-groups", copy});
   }
 
   passwd nobody{};
@@ -54,7 +59,7 @@ TEST_F(BoardUser, AWordsFileTheDoorCannotReplaceEndsTheCallBeforeTheWelcome) {
   std::filesystem::copy_file(SPELSTAK_SOURCE_DIR "/demo/SPELSTAK.dat", door.Path("SPELSTAK.dat"));
   ::chmod(door.Path("SPELSTAK.dat").c_str(), 0644);
 
-  ASSERT_TRUE(StartAsNobody(door));
+  ASSERT_TRUE(StartAsNobody(door, door.Dir()));
   EXPECT_EQ(door.WaitExit(), 1) << door.Stderr();
   const std::string log = door.ReadFile("SPELSTAK.ERR");
   const std::string dir = std::filesystem::canonical(door.Dir()).string();
@@ -86,7 +91,7 @@ TEST_F(BoardUser, TheSysopsLocalGameRunsInADirectorySetUpForTheBoardUser) {
 
   e2e::DoorProcess door{e2e::DoorOptions{.sharedDir = data, .callerLine = false, .consoleOnTerminal = true}};
   ASSERT_TRUE(door.Ready());
-  ASSERT_TRUE(StartAsNobody(door, /*asTheGuideSays=*/true));
+  ASSERT_TRUE(StartAsNobody(door, made.Dir(), /*asTheGuideSays=*/true));
   ASSERT_TRUE(door.ConsoleReadUntil("to continue...")) << door.Stderr();
   door.SendConsole(";;q\r");
   ASSERT_TRUE(door.ConsoleReadUntil("(Y/n) ?")) << door.Stderr();
