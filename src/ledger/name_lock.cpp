@@ -29,10 +29,23 @@ std::string HashHex(const std::string& bytes) {
 
 }  // namespace
 
-std::string NameLockFile(LedgerCall& call, const std::string& name) {
-  std::string dir = DirectoryOf(call.platform.fs.RealPath(call.files.playersFile));
+std::string NameLockFile(FileSystem& fs, const std::string& playersFile, const std::string& name) {
+  std::string dir = DirectoryOf(fs.RealPath(playersFile));
   std::string locks = dir == "." ? kNameLockDirectory : dir + "/" + kNameLockDirectory;
   return locks + "/" + HashHex(name);
+}
+
+std::string NameLockFile(LedgerCall& call, const std::string& name) {
+  return NameLockFile(call.platform.fs, call.files.playersFile, name);
+}
+
+bool NamePlayingNow(FileSystem& fs, const std::string& playersFile, const std::string& name, Status* status) {
+  std::unique_ptr<FileLock> probe;
+  Status s = fs.Lock(NameLockFile(fs, playersFile, name), &probe, [] { return false; });
+  *status = Status::Ok();
+  if (s.err == EWOULDBLOCK || s.err == EAGAIN) return true;
+  if (!s.Succeeded() && !s.NotFound()) *status = s;
+  return false;
 }
 
 void HoldCallersName(LedgerCall& call) {

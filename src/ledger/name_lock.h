@@ -11,6 +11,7 @@
 #include <string>
 
 #include "ledger/ledger_call.h"
+#include "platform/file_system.h"
 
 namespace spelstak {
 
@@ -18,7 +19,14 @@ inline constexpr char kNameLockDirectory[] = "SPELSTAK.NAM";
 
 // The lock file of `name`: its bytes hashed (64-bit FNV-1a, the same on every
 // machine and run) into 16 upper-case hex digits, a file name any system takes.
+// The lock directory is beside the players file `playersFile` really is.
+std::string NameLockFile(FileSystem& fs, const std::string& playersFile, const std::string& name);
 std::string NameLockFile(LedgerCall& call, const std::string& name);
+
+// Whether a door plays under `name` now: its lock tried once, without
+// waiting, and let go at once. No lock directory means nobody plays; any
+// other failure is returned in *status (which is Ok otherwise).
+bool NamePlayingNow(FileSystem& fs, const std::string& playersFile, const std::string& name, Status* status);
 
 // Takes the caller's name lock without waiting and keeps it in the ledger's
 // state for the rest of the run (the lock directory is made when missing);

@@ -1,7 +1,8 @@
 // spelstak-players changing the players and day files while doors play in
 // the same data directory: four callers each make a call while the tool sets
 // one player's money again and again and takes his plays of today out. Every
-// caller's row and play line survives, and so does the tool's last change.
+// caller's row and play line survives, and so does the tool's last change;
+// the row of a caller playing now is left alone until his call ends.
 // Then a lock another process keeps too long, and a directory the tool may
 // not write in: one error line, status 2, the files as they were.
 #include <fcntl.h>
@@ -99,6 +100,37 @@ TEST(PlayersToolWithDoors, ChangesWhileNodesPlayLoseNothing) {
   EXPECT_EQ(Occurrences(day, "Keeper"), 0) << Escaped(day);
   for (int n = 1; n <= kNodes; ++n) EXPECT_EQ(Occurrences(day, "Caller " + std::to_string(n) + "\r\n"), 1) << n;
   EXPECT_EQ(RunTool(dir, "check", "/dev/null", "check.txt"), 0) << first.ReadFile("check.txt");
+}
+
+// A caller in the middle of his call: the tool leaves his row alone (his
+// door would save its own money over it) until the call is over.
+TEST(PlayersToolWithDoors, ARowIsNotChangedWhileItsCallerPlays) {
+  e2e::DoorProcess door;
+  ASSERT_TRUE(door.Ready());
+  const std::string dir = door.Dir();
+  const std::string today = Today();
+  door.WriteFile("SPELSTAK.PLY", PlayersFileText(TableOf({{"Keeper", "100", today}, {"Sysop", "2500", today}})));
+  door.WriteFile("SPELSTAK.dat", " 1 \r\n0,BANANA,John Smith\r\n");
+  door.WriteFile("node1.cfg",
+                 "unused\r\nSPITFIRE\r\nThe Board\r\nJohn\r\nSmith\r\nDROP1.SYS\r\n60\r\nNONE\r\nNONE\r\n3\r\n--\r\n");
+  door.WriteFile("DROP1.SYS", "1\r\nKeeper\r\n\r\n\r\n2400\r\n1\r\n30\r\n\r\n\r\nFALSE\r\n10\r\n");
+  door.Send("\r\r");
+  ASSERT_TRUE(door.Start(SPELSTAK_BINARY, {"node1.cfg"}));
+  ASSERT_TRUE(door.ReadUntil("What will it be?")) << Escaped(door.received);
+  const std::string players = door.ReadFile("SPELSTAK.PLY");
+  EXPECT_EQ(RunTool(dir, "set Keeper 5000", "err.txt"), 1);
+  EXPECT_EQ(door.ReadFile("err.txt"),
+            "spelstak-players: SPELSTAK.PLY: Keeper is playing on a node now; try again when the call ends; "
+            "nothing changed\n");
+  EXPECT_EQ(door.ReadFile("SPELSTAK.PLY"), players);
+  EXPECT_EQ(RunTool(dir, "set Sysop 7"), 0);  // another row may change
+
+  door.Send("Q\rN\r");
+  ASSERT_EQ(door.WaitExit(10), 0) << Escaped(door.received);
+  ASSERT_EQ(RunTool(dir, "set Keeper 5000", "err.txt"), 0) << door.ReadFile("err.txt");
+  const PlayerTable table = ParsePlayersFile(door.ReadFile("SPELSTAK.PLY"));
+  EXPECT_EQ(table.rows[static_cast<size_t>(FindPlayer(table, "Keeper"))].money, "5000");
+  EXPECT_EQ(table.rows[static_cast<size_t>(FindPlayer(table, "Sysop"))].money, "7");
 }
 
 // A node that keeps the lock longer than the tool will wait.

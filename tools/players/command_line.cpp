@@ -144,8 +144,8 @@ const char* PlayersUsage() {
          "  --help, --version\n"
          "\n"
          "Exit status: 0 done (check: no problem), 1 refused (no such player, a name that is\n"
-         "there; check: problems found), 2 a file could not be read, written or locked, a\n"
-         "damaged players file, or a wrong command line.\n";
+         "there, a player on a node now; check: problems found), 2 a file could not be read,\n"
+         "written or locked, a damaged players file, or a wrong command line.\n";
 }
 
 }  // namespace spelstak

@@ -6,6 +6,7 @@
 #include "common/tool_lock.h"
 #include "ledger/day_file.h"
 #include "ledger/ledger_keys.h"
+#include "ledger/name_lock.h"
 #include "ledger/players_file.h"
 #include "ledger/standings.h"
 #include "players/data_directory.h"
@@ -30,6 +31,18 @@ void ChangePlayersFile(ToolPlatform& p, const std::string& file, double lockWait
   ReplaceToolFile(p, file, PlayersFileText(table));
 }
 
+// A door playing under `name` puts its own money in that row when its call
+// ends (a caller new to the file joins it then), so a change to the row now
+// would be undone or lost: refused until that call is over. Asked under the
+// data directory's lock: a door that takes the name after this reads the
+// file only once the change is written.
+void RefuseWhilePlaying(ToolPlatform& p, const std::string& file, const std::string& name) {
+  Status s;
+  if (NamePlayingNow(p.fs, file, name, &s))
+    Refuse(file + ": " + name + " is playing on a node now; try again when the call ends; nothing changed");
+  if (!s.Succeeded()) FailOn(s, file);
+}
+
 // The first row the typed name stands for; refused when there is none.
 int RowOf(const PlayerTable& table, const std::string& typed, const std::string& file) {
   const int row = FirstRowOf(table, typed);
@@ -43,6 +56,7 @@ std::string SetMoney(ToolPlatform& p, const PlayersOptions& o, const std::string
   std::string name;
   ChangePlayersFile(p, file, o.lockWaitSeconds, [&](PlayerTable& table) {
     PlayerRecord& row = table.rows[static_cast<size_t>(RowOf(table, o.operands[0], file))];
+    RefuseWhilePlaying(p, file, row.name);
     row.money = money;
     name = row.name;
   });
@@ -57,6 +71,7 @@ std::string RemovePlayers(ToolPlatform& p, const PlayersOptions& o, const std::s
       const PlayerRecord& row = table.rows[static_cast<size_t>(i)];
       bool gone = false;
       for (const std::string& typed : o.operands) gone = gone || NameMatches(row.name, typed);
+      if (gone) RefuseWhilePlaying(p, file, row.name);
       if (!gone) kept.push_back(row);
     }
     table.rows = std::move(kept);
@@ -76,6 +91,8 @@ std::string RenamePlayer(ToolPlatform& p, const PlayersOptions& o, const std::st
   ChangePlayersFile(p, file, o.lockWaitSeconds, [&](PlayerTable& table) {
     PlayerRecord& row = table.rows[static_cast<size_t>(RowOf(table, o.operands[0], file))];
     if (FindPlayer(table, newName) != 0) Refuse(file + ": " + newName + " is already there; nothing changed");
+    RefuseWhilePlaying(p, file, row.name);
+    RefuseWhilePlaying(p, file, newName);
     oldName = row.name;
     row.name = newName;
   });
@@ -90,6 +107,8 @@ std::string StartNewMonth(ToolPlatform& p, const PlayersOptions& o, const std::s
   PlayerRecord champion;
   ChangePlayersFile(p, file, o.lockWaitSeconds, [&](PlayerTable& table) {
     if (table.RowsHeld() == 0) Refuse(file + ": no player to crown; nothing changed");
+    for (int i = 1, held = table.RowsHeld(); i <= held; ++i)
+      RefuseWhilePlaying(p, file, table.rows[static_cast<size_t>(i)].name);
     ResetStandings(table);
     champion = table.lastChampion;
     table.rows = {PlayerRecord{}, PlayerRecord{"Sysop", "2500", today}};

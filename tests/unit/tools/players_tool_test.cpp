@@ -9,6 +9,7 @@
 #include <new>
 
 #include "ledger/bulletins.h"
+#include "ledger/name_lock.h"
 #include "ledger/players_file.h"
 #include "support/fakes.h"
 #include "support/players.h"
@@ -402,6 +403,35 @@ TEST_F(PlayersTool, ALockHeldTooLongIsABoundedWaitThenAnError) {
   }
   EXPECT_EQ(Players(), before);
   EXPECT_EQ(File("data/SPELSTAK.DAY"), "12-24-2026\r\nSysop\r\n");
+}
+
+// A door playing under a name saves its own money over that row when its
+// call ends: every change to such a row, or to the name a rename gives, is
+// refused while the name is held, and goes through once the call is over.
+TEST_F(PlayersTool, ARowWhoseCallerPlaysNowIsNotChanged) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string playing;
+  };
+  for (const Case& c : {Case{{"set", "Jane Doe", "1"}, "Jane Doe"}, Case{{"remove", "Sysop", "Caller 4"}, "Caller 4"},
+                        Case{{"rename", "Caller 4", "Ann Lee"}, "Caller 4"},
+                        Case{{"rename", "Caller 4", "Ann Lee"}, "Ann Lee"}, Case{{"new-month"}, "Doe, 'J'"}}) {
+    PutPlayers(Saved(FourPlayers()));
+    const std::string before = Players();
+    std::vector<std::string> args = {"-d", "data"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const std::string lock = NameLockFile(files, "data/SPELSTAK.PLY", c.playing);
+    disk.heldElsewhere = {lock};
+    Result r = Run(args);
+    EXPECT_EQ(r.status, 1) << c.args[0];
+    EXPECT_EQ(r.err, "spelstak-players: data/SPELSTAK.PLY: " + c.playing +
+                         " is playing on a node now; try again when the call ends; nothing changed\n");
+    EXPECT_EQ(Players(), before) << c.args[0];
+    disk.heldElsewhere.clear();
+    Result after = Run(args);
+    EXPECT_EQ(after.status, 0) << c.args[0] << ": " << after.err;
+    EXPECT_EQ(disk.locksHeld, 0) << c.args[0];
+  }
 }
 
 TEST_F(PlayersTool, AChangeReadsTheFileOnlyOnceItHoldsTheLock) {
