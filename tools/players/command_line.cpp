@@ -87,33 +87,21 @@ bool TakeFlag(const std::string& a, PlayersOptions* o) {
 PlayersOptions ParsePlayersCommandLine(const std::vector<std::string>& args) {
   PlayersOptions o;
   std::set<std::string> given;
-  bool optionsEnded = false;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    if (optionsEnded || a.empty() || a[0] != '-' || a == "-") {
-      if (o.command.empty() && !o.help && !o.version) {
-        if (!kCommands.count(a)) Usage("unknown command \"" + a + "\"");
-        o.command = a;
-      } else {
-        o.operands.push_back(a);
-      }
-    } else if (a == "--") {
-      optionsEnded = true;
-    } else if (a == "-d") {
-      given.insert(a);
-      o.dir = ValueOf(args, &i);
-      if (o.dir.empty()) Usage("-d needs a directory");
-    } else if (a == "--wait") {
-      given.insert(a);
-      o.lockWaitSeconds = static_cast<double>(WholeNumber(a, ValueOf(args, &i), 0, 3600));
-    } else if (TakeFlag(a, &o)) {
-      given.insert(a);
-    } else {
-      Usage("unknown option " + a);
-    }
-  }
+  ScanCommandLine(
+      args, kCommands, &o, &given,
+      [&](const std::string& a, size_t* i) {
+        if (a == "-d") {
+          o.dir = ValueOf(args, i);
+          if (o.dir.empty()) Usage("-d needs a directory");
+        } else if (a == "--wait") {
+          o.lockWaitSeconds = static_cast<double>(WholeNumber(a, ValueOf(args, i), 0, 3600));
+        } else {
+          return TakeFlag(a, &o);
+        }
+        return true;
+      },
+      Usage);
   if (o.help || o.version) return o;
-  if (o.command.empty()) Usage("no command given");
   CheckFit(o, given);
   if (o.command == "set") o.money = Money(o.operands[1]);
   return o;

@@ -96,29 +96,15 @@ const std::set<std::string> kValuedOptions = {"-f",      "--min",  "--max",  "--
 WordsOptions ParseWordsCommandLine(const std::vector<std::string>& args) {
   WordsOptions o;
   std::set<std::string> given;
-  bool optionsEnded = false;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    if (optionsEnded || a.empty() || a[0] != '-' || a == "-") {
-      if (o.command.empty() && !o.help && !o.version) {
-        if (!kCommands.count(a)) Usage("unknown command \"" + a + "\"");
-        o.command = a;
-      } else {
-        o.operands.push_back(a);
-      }
-    } else if (a == "--") {
-      optionsEnded = true;
-    } else if (kValuedOptions.count(a)) {
-      given.insert(a);
-      TakeValued(a, ValueOf(args, &i), &o);
-    } else if (TakeFlag(a, &o)) {
-      given.insert(a);
-    } else {
-      Usage("unknown option " + a);
-    }
-  }
+  ScanCommandLine(
+      args, kCommands, &o, &given,
+      [&](const std::string& a, size_t* i) {
+        if (!kValuedOptions.count(a)) return TakeFlag(a, &o);
+        TakeValued(a, ValueOf(args, i), &o);
+        return true;
+      },
+      Usage);
   if (o.help || o.version) return o;
-  if (o.command.empty()) Usage("no command given");
   CheckOptionsFit(o, given);
   return o;
 }
