@@ -5,17 +5,16 @@
 // it could not save and be gone before the SIGTERM).
 #include <fcntl.h>
 #include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "e2e/door_process.h"
+#include "e2e/tool_process.h"
 #include "support/fakes.h"
 
 namespace spelstak {
@@ -47,9 +46,7 @@ struct HeldLock {
 
 // spelstak-words run in `dir`; its exit status.
 int RunWordsTool(const std::string& dir, const std::string& args) {
-  const std::string command = "cd '" + dir + "' && '" SPELSTAK_WORDS_BINARY "' " + args + " >/dev/null 2>&1";
-  const int status = std::system(command.c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return e2e::RunToolIn(dir, SPELSTAK_WORDS_BINARY, args);
 }
 
 // The sysop holds the word two doors have been dealt; both callers then miss

@@ -7,12 +7,10 @@
 // not write in: one error line, status 2, the files as they were.
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -20,6 +18,7 @@
 #include <vector>
 
 #include "e2e/door_process.h"
+#include "e2e/tool_process.h"
 #include "ledger/players_file.h"
 #include "support/fakes.h"
 #include "support/players.h"
@@ -30,14 +29,9 @@ namespace {
 
 constexpr int kNodes = 4;
 
-// The tool's exit status; its standard output goes to `outFile`, its
-// standard error to `errFile`, both in `dir`.
 int RunTool(const std::string& dir, const std::string& args, const std::string& errFile = "/dev/null",
             const std::string& outFile = "/dev/null") {
-  const std::string command =
-      "cd '" + dir + "' && '" SPELSTAK_PLAYERS_BINARY "' " + args + " >'" + outFile + "' 2>'" + errFile + "'";
-  const int status = std::system(command.c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return e2e::RunToolIn(dir, SPELSTAK_PLAYERS_BINARY, args, errFile, outFile);
 }
 
 std::string Today() { return DateText(NewSystemClock()->Wall()); }
@@ -165,35 +159,14 @@ TEST(PlayersToolWithDoors, AnUnwritableDirectoryChangesNothing) {
   const std::string players = PlayersFileText(TableOf({{"Sysop", "2500", Today()}}));
   std::ofstream(dir + "/SPELSTAK.PLY", std::ios::binary) << players;
   ::chmod((dir + "/SPELSTAK.PLY").c_str(), 0644);
-  const std::string tool = dir + "/spelstak-players";
-  std::filesystem::copy_file(SPELSTAK_PLAYERS_BINARY, tool);
-  ::chmod(tool.c_str(), 0755);
-  ::chmod(dir.c_str(), 0555);
-  int err[2];
-  ASSERT_EQ(::pipe(err), 0);
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    ::dup2(err[1], 2);
-    ::close(err[0]);
-    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(125);
-    ::execl(tool.c_str(), tool.c_str(), "-d", dir.c_str(), "remove", "Sysop", static_cast<char*>(nullptr));
-    ::_exit(127);
-  }
-  ::close(err[1]);
-  std::string message;
-  char buffer[512];
-  for (ssize_t n; (n = ::read(err[0], buffer, sizeof buffer)) > 0;) message.append(buffer, static_cast<size_t>(n));
-  ::close(err[0]);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << status << " " << message;
+  const e2e::ToolRun run = e2e::RunInReadOnlyDirectory(dir, SPELSTAK_PLAYERS_BINARY, {"-d", dir, "remove", "Sysop"});
+  const std::string& message = run.err;
+  EXPECT_EQ(run.status, 2) << message;
   EXPECT_EQ(message.rfind("spelstak-players: " + dir + "/SPELSTAK.PLY: cannot open ", 0), 0u) << message;
   EXPECT_NE(message.find("SPELSTAK.LCK: Permission denied\n"), std::string::npos) << message;
   EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
   std::ifstream in(dir + "/SPELSTAK.PLY", std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), players);
-  ::chmod(dir.c_str(), 0755);
   std::filesystem::remove_all(dir);
 }
 

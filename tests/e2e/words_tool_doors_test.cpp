@@ -4,13 +4,11 @@
 // score change, every caller's word and every word of the tool survives.
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -19,6 +17,7 @@
 #include <vector>
 
 #include "e2e/door_process.h"
+#include "e2e/tool_process.h"
 #include "support/config_file.h"
 #include "support/fakes.h"
 #include "text/field_reader.h"
@@ -43,10 +42,7 @@ std::string CallerWord(int node) {
 
 // The tool's exit status; its standard error goes to `errFile` in `dir`.
 int RunTool(const std::string& dir, const std::string& args, const std::string& errFile = "/dev/null") {
-  const std::string command =
-      "cd '" + dir + "' && '" SPELSTAK_WORDS_BINARY "' " + args + " >/dev/null 2>'" + errFile + "'";
-  const int status = std::system(command.c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return e2e::RunToolIn(dir, SPELSTAK_WORDS_BINARY, args, errFile);
 }
 
 TEST(WordsToolWithDoors, ChangesWhileNodesPlayLoseNothing) {
@@ -140,37 +136,14 @@ TEST(WordsToolWithDoors, AnUnwritableDirectoryChangesNothing) {
   const std::string words = " 1 \r\n0,BANANA,John Smith\r\n";
   std::ofstream(dir + "/SPELSTAK.dat", std::ios::binary) << words;
   ::chmod((dir + "/SPELSTAK.dat").c_str(), 0644);
-  // A copy of the tool the other user can surely reach, whatever the build's folders allow.
-  const std::string tool = dir + "/spelstak-words";
-  std::filesystem::copy_file(SPELSTAK_WORDS_BINARY, tool);
-  ::chmod(tool.c_str(), 0755);
-  ::chmod(dir.c_str(), 0555);
-  int err[2];
-  ASSERT_EQ(::pipe(err), 0);
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    ::dup2(err[1], 2);
-    ::close(err[0]);
-    if (::chdir(dir.c_str()) != 0) ::_exit(126);
-    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(125);
-    ::execl(tool.c_str(), tool.c_str(), "add", "ROBIN", static_cast<char*>(nullptr));
-    ::_exit(127);
-  }
-  ::close(err[1]);
-  std::string message;
-  char buffer[512];
-  for (ssize_t n; (n = ::read(err[0], buffer, sizeof buffer)) > 0;) message.append(buffer, static_cast<size_t>(n));
-  ::close(err[0]);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << status << " " << message;
+  const e2e::ToolRun run = e2e::RunInReadOnlyDirectory(dir, SPELSTAK_WORDS_BINARY, {"add", "ROBIN"});
+  const std::string& message = run.err;
+  EXPECT_EQ(run.status, 2) << message;
   EXPECT_EQ(message.rfind("spelstak-words: SPELSTAK.dat: cannot open ", 0), 0u) << message;
   EXPECT_NE(message.find("SPELSTAK.LCK: Permission denied\n"), std::string::npos) << message;
   EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
   std::ifstream in(dir + "/SPELSTAK.dat", std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), words);
-  ::chmod(dir.c_str(), 0755);
   std::filesystem::remove_all(dir);
 }
 
