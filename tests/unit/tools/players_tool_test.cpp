@@ -13,6 +13,7 @@
 #include "ledger/players_file.h"
 #include "support/fakes.h"
 #include "support/players.h"
+#include "unit/tools/tool_test.h"
 
 namespace spelstak {
 namespace {
@@ -42,21 +43,8 @@ PlayerTable FourPlayers() {
                  {"Old Hand", "5000", "10-31-2026"}, {"Ann Lee", "4000", "11-30-2026"});
 }
 
-class PlayersTool : public ::testing::Test {
+class PlayersTool : public ToolTest<RunPlayersTool> {
  protected:
-  struct Result {
-    int status = -1;
-    std::string out, err;
-  };
-
-  Result Run(const std::vector<std::string>& args) { return RunOn(files, args); }
-  Result RunOn(FileSystem& fs, const std::vector<std::string>& args) {
-    Result r;
-    ToolPlatform p{fs, clock, *random};
-    r.status = RunPlayersTool(args, p, &r.out, &r.err);
-    return r;
-  }
-  std::string File(const std::string& name) const { return disk.File(name); }
   std::string Players() const { return File("data/SPELSTAK.PLY"); }
   void PutPlayers(const std::string& text) { disk.Put("data/SPELSTAK.PLY", text); }
   // The players file the door would write for `table` after its sort.
@@ -64,11 +52,6 @@ class PlayersTool : public ::testing::Test {
     SortPlayers(table);
     return PlayersFileText(table);
   }
-
-  MemDisk disk;
-  DiskFileSystem files{disk};
-  FakeClock clock;
-  std::unique_ptr<Random> random = NewRandom();
 };
 
 TEST_F(PlayersTool, ListShowsTheHonoursAndEveryRowAsStored) {

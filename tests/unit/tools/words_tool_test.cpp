@@ -14,6 +14,7 @@
 #include "platform/file_system.h"
 #include "support/fakes.h"
 #include "unit/platform/temp_dir.h"
+#include "unit/tools/tool_test.h"
 
 namespace spelstak {
 namespace {
@@ -22,27 +23,7 @@ using namespace std::string_literals;
 
 constexpr char kDemo[] = " 3 \r\n0,APPLE,Sysop\r\nU,BERRY,Sysop\r\n1,CHERRY,Jane Doe\r\n";
 
-class WordsTool : public ::testing::Test {
- protected:
-  struct Result {
-    int status = -1;
-    std::string out, err;
-  };
-
-  Result Run(const std::vector<std::string>& args) { return RunOn(files, args); }
-  Result RunOn(FileSystem& fs, const std::vector<std::string>& args) {
-    Result r;
-    ToolPlatform p{fs, clock, *random};
-    r.status = RunWordsTool(args, p, &r.out, &r.err);
-    return r;
-  }
-  std::string File(const std::string& name) { return disk.File(name); }
-
-  MemDisk disk;
-  DiskFileSystem files{disk};
-  FakeClock clock;
-  std::unique_ptr<Random> random = NewRandom();
-};
+using WordsTool = ToolTest<RunWordsTool>;
 
 TEST_F(WordsTool, BuildKeepsWordsOfLettersAloneOnceInTheDoorsFormat) {
   disk.Put("a.txt", "apple\r\nBanana\n  cherry  \nice cream\ncaf\xe9\nO'Neil\nfig\nAPPLE\ndamson\nsuperlongish\n");
