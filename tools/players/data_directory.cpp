@@ -3,8 +3,8 @@
 #include <cerrno>
 
 #include "common/tool_failure.h"
+#include "common/tool_input_file.h"
 #include "door/data_files.h"
-#include "platform/tool_input.h"
 #include "text/date_text.h"
 
 namespace spelstak {
@@ -15,19 +15,11 @@ std::string InDataDirectory(const std::string& dir, const std::string& name) {
 }
 
 std::string ReadToolFile(FileSystem& fs, const std::string& file) {
-  std::string text;
-  Status s = ReadToolInput(fs, file, kLargestDataFile, &text);
-  if (!s.Succeeded()) FailOn(s, file);
-  return text;
+  return ReadToolFileWithin(fs, file, kLargestDataFile);
 }
 
 std::string ReadToolFileIfAny(FileSystem& fs, const std::string& file, bool* exists) {
-  std::string text;
-  Status s = ReadToolInput(fs, file, kLargestDataFile, &text);
-  *exists = !s.NotFound();
-  if (s.NotFound()) return {};
-  if (!s.Succeeded()) FailOn(s, file);
-  return text;
+  return ReadToolFileWithin(fs, file, kLargestDataFile, exists);
 }
 
 void ReplaceToolFile(ToolPlatform& p, const std::string& file, const std::string& contents) {

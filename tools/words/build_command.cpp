@@ -5,9 +5,9 @@
 #include <set>
 #include <vector>
 
+#include "common/tool_input_file.h"
 #include "game/word_draw.h"
 #include "game/word_records.h"
-#include "platform/tool_input.h"
 #include "text/text_lines.h"
 #include "text/text_util.h"
 #include "words/locked_change.h"
@@ -43,10 +43,7 @@ bool HasCapitals(const std::string& entry) {
 
 // The lines of a list file, refused when it is no text list of words.
 std::vector<std::string> ListLines(ToolPlatform& p, const std::string& list, bool blankLinesAllowed) {
-  std::string text;
-  Status s = ReadToolInput(p.fs, list, kLargestWordList, &text);
-  if (!s.Succeeded()) FailOn(s, list);
-  std::vector<std::string> lines = TextLines(text);
+  std::vector<std::string> lines = TextLines(ReadToolFileWithin(p.fs, list, kLargestWordList));
   for (size_t i = 0; i < lines.size(); ++i) {
     const std::string where = list + ":" + std::to_string(i + 1) + ": ";
     if (lines[i].find('\0') != std::string::npos)
@@ -138,10 +135,9 @@ std::string BuildWordsFile(ToolPlatform& p, const WordsOptions& o) {
   for (const std::string& word : words) list.Add("0", word, "Sysop");
 
   auto lock = LockBeside(p, o.file, o.lockWaitSeconds);
-  std::string old;
-  Status s = ReadToolInput(p.fs, o.file, kLargestWordsFile, &old);
-  if (s.Succeeded() && !o.force) Refuse(o.file + ": already exists; nothing written (--force replaces it)");
-  if (!s.Succeeded() && !s.NotFound()) FailOn(s, o.file);
+  bool exists = false;
+  ReadToolFileWithin(p.fs, o.file, kLargestWordsFile, &exists);
+  if (exists && !o.force) Refuse(o.file + ": already exists; nothing written (--force replaces it)");
   WriteWordsFile(p, o.file, list);
   return Summary(o, words.size(), tally);
 }

@@ -1,9 +1,9 @@
 #include "words/words_file_scan.h"
 
+#include "common/tool_input_file.h"
 #include "game/word_list.h"
 #include "game/word_records.h"
 #include "game/words_file_reader.h"
-#include "platform/tool_input.h"
 #include "text/number_text.h"
 #include "text/numeric_value.h"
 #include "text/text_util.h"
@@ -70,19 +70,11 @@ std::string WhyNotWhole(const WordsFileScan& scan) {
 }
 
 std::string ReadWordsText(FileSystem& fs, const std::string& file) {
-  std::string text;
-  Status s = ReadToolInput(fs, file, kLargestWordsFile, &text);
-  if (!s.Succeeded()) FailOn(s, file);
-  return text;
+  return ReadToolFileWithin(fs, file, kLargestWordsFile);
 }
 
 std::string ReadWordsTextIfAny(FileSystem& fs, const std::string& file, bool* exists) {
-  std::string text;
-  Status s = ReadToolInput(fs, file, kLargestWordsFile, &text);
-  *exists = !s.NotFound();
-  if (s.NotFound()) return {};
-  if (!s.Succeeded()) FailOn(s, file);
-  return text;
+  return ReadToolFileWithin(fs, file, kLargestWordsFile, exists);
 }
 
 WordList ReadableWordList(std::string_view text, const WordsFileScan& scan, const std::string& file) {
