@@ -40,12 +40,9 @@ std::string NameLockFile(LedgerCall& call, const std::string& name) {
 }
 
 bool NamePlayingNow(FileSystem& fs, const std::string& playersFile, const std::string& name, Status* status) {
-  std::unique_ptr<FileLock> probe;
-  Status s = fs.Lock(NameLockFile(fs, playersFile, name), &probe, [] { return false; });
-  *status = Status::Ok();
-  if (s.err == EWOULDBLOCK || s.err == EAGAIN) return true;
-  if (!s.Succeeded() && !s.NotFound()) *status = s;
-  return false;
+  bool held = false;
+  *status = fs.LockHeld(NameLockFile(fs, playersFile, name), &held);
+  return held;
 }
 
 void HoldCallersName(LedgerCall& call) {

@@ -23,9 +23,10 @@ inline constexpr char kNameLockDirectory[] = "SPELSTAK.NAM";
 std::string NameLockFile(FileSystem& fs, const std::string& playersFile, const std::string& name);
 std::string NameLockFile(LedgerCall& call, const std::string& name);
 
-// Whether a door plays under `name` now: its lock tried once, without
-// waiting, and let go at once. No lock directory means nobody plays; any
-// other failure is returned in *status (which is Ok otherwise).
+// Whether a door plays under `name` now: its lock asked about without being
+// taken or made, so a door starting meanwhile is never turned away and no
+// lock file is left owned by whoever asked. No lock file means nobody plays;
+// a failure to ask is returned in *status (which is Ok otherwise).
 bool NamePlayingNow(FileSystem& fs, const std::string& playersFile, const std::string& name, Status* status);
 
 // Takes the caller's name lock without waiting and keeps it in the ledger's

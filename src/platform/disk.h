@@ -46,6 +46,9 @@ class Disk {
   virtual Status SyncDirectory(const std::string& dir) = 0;
   // The exclusive lock on a lock file; EWOULDBLOCK while another process holds it.
   virtual Status TryLock(const std::string& path, std::unique_ptr<FileLock>* lock) = 0;
+  // Whether another process holds the lock on `path` now, asked without
+  // taking it or making the file (a missing file is a lock nobody holds).
+  virtual Status LockHeld(const std::string& path, bool* held) = 0;
   // A new directory; ok when it is there already.
   virtual Status MakeDirectory(const std::string& dir) = 0;
 

@@ -21,6 +21,7 @@ class DiskFileSystem : public FileSystem {
   Status Append(const std::string& path, const std::string& data) override;
   Status Lock(const std::string& path, std::unique_ptr<FileLock>* lock,
               const std::function<bool()>& keepWaiting) override;
+  Status LockHeld(const std::string& path, bool* held) override { return disk_.LockHeld(path, held); }
   Status MakeDirectory(const std::string& dir) override { return disk_.MakeDirectory(dir); }
   std::string RealPath(const std::string& path) override { return disk_.RealPath(path); }
   FileKind KindOf(const std::string& path) override { return disk_.KindOf(path); }

@@ -88,6 +88,11 @@ class FileSystem {
   virtual Status Lock(const std::string& path, std::unique_ptr<FileLock>* lock,
                       const std::function<bool()>& keepWaiting) = 0;
 
+  // Whether another process holds the lock on the lock file `path` now: asked
+  // without taking the lock or making the file, so asking never stands in
+  // anyone's way; a missing file is a lock nobody holds.
+  virtual Status LockHeld(const std::string& path, bool* held) = 0;
+
   // Makes the directory `dir` (its parent must exist); ok when it is there
   // already. For the door's own lock directory.
   virtual Status MakeDirectory(const std::string& dir) = 0;
@@ -143,6 +148,7 @@ class FileSystemWrapper : public FileSystem {
   Status Lock(const std::string& p, std::unique_ptr<FileLock>* l, const std::function<bool()>& w) override {
     return target_.Lock(p, l, w);
   }
+  Status LockHeld(const std::string& p, bool* h) override { return target_.LockHeld(p, h); }
   Status MakeDirectory(const std::string& d) override { return target_.MakeDirectory(d); }
   std::string RealPath(const std::string& p) override { return target_.RealPath(p); }
   std::string ResolveName(const std::string& n) override { return target_.ResolveName(n); }

@@ -180,6 +180,25 @@ class PosixDisk : public Disk {
     return Status::Ok();
   }
 
+  Status LockHeld(const std::string& path, bool* held) override {
+    *held = false;
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT ? Status::Ok() : Status::Error(errno, "open", path);
+    struct flock fl {};
+    fl.l_type = F_WRLCK;  // would a write lock on the whole file be refused?
+    fl.l_whence = SEEK_SET;
+    int err = 0;
+    while (::fcntl(fd, F_GETLK, &fl) != 0) {
+      if (errno == EINTR) continue;
+      err = errno;
+      break;
+    }
+    ::close(fd);
+    if (err) return Status::Error(err, "lock", path);
+    *held = fl.l_type != F_UNLCK;
+    return Status::Ok();
+  }
+
   Status MakeDirectory(const std::string& dir) override {
     if (::mkdir(dir.c_str(), 0777) == 0 || errno == EEXIST) return Status::Ok();
     return Status::Error(errno, "mkdir", dir);

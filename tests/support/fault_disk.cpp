@@ -71,6 +71,10 @@ Status FaultDisk::MakeDirectory(const std::string& dir) {
   return Call("mkdir", dir, [&] { return target_.MakeDirectory(dir); });
 }
 
+Status FaultDisk::LockHeld(const std::string& path, bool* held) {
+  return Call("lock", path, [&] { return target_.LockHeld(path, held); });
+}
+
 Status FaultDisk::TryLock(const std::string& path, std::unique_ptr<FileLock>* lock) {
   return Call("lock", path, [&] { return target_.TryLock(path, lock); });
 }

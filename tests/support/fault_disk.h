@@ -33,6 +33,7 @@ class FaultDisk : public Disk {
   Status Remove(const std::string& path) override;
   Status SyncDirectory(const std::string& dir) override;
   Status TryLock(const std::string& path, std::unique_ptr<FileLock>* lock) override;
+  Status LockHeld(const std::string& path, bool* held) override;
   Status MakeDirectory(const std::string& dir) override;
   bool Exists(const std::string& path) override { return target_.Exists(path); }
   bool MayWrite(const std::string& path) override { return target_.MayWrite(path); }

@@ -178,6 +178,13 @@ Status MemDisk::SyncDirectory(const std::string& dir) {
   return Status::Ok();
 }
 
+Status MemDisk::LockHeld(const std::string& path, bool* held) {
+  *held = false;
+  if (Status s = Enter("lock", path); !s.Succeeded()) return s;
+  *held = lockHeldElsewhere || heldElsewhere.count(path) > 0 || heldByAnotherNode.count(path) > 0;
+  return Status::Ok();
+}
+
 Status MemDisk::TryLock(const std::string& path, std::unique_ptr<FileLock>* lock) {
   if (Status s = Enter("lock", path); !s.Succeeded()) return s;
   if (lockHeldElsewhere || heldElsewhere.count(path)) return Status::Error(EWOULDBLOCK, "lock", path);

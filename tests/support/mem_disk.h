@@ -36,6 +36,7 @@ class MemDisk : public Disk {
   Status Remove(const std::string& path) override;
   Status SyncDirectory(const std::string& dir) override;
   Status TryLock(const std::string& path, std::unique_ptr<FileLock>* lock) override;
+  Status LockHeld(const std::string& path, bool* held) override;
   // Directories are kept while a file is under them; one made empty is not.
   Status MakeDirectory(const std::string& dir) override { return Enter("mkdir", dir); }
   bool Exists(const std::string& path) override;

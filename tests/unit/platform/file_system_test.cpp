@@ -287,13 +287,18 @@ TEST(PosixFileSystem, ReadOnlyFileIsRefusedNotReplaced) {
   EXPECT_EQ(got, "old");
 }
 
-// Another process sees the lock while it is held and gets it once it is
-// released; the child reports by exit status.
+// Another process sees the lock while it is held (LockHeld, which neither
+// takes it nor makes the file) and gets it once it is released; the child
+// reports by exit status.
 TEST(PosixFileSystem, LockExcludesAnotherProcessUntilReleased) {
   TempDir dir;
   auto fs = NewPosixFileSystem();
   const std::string lockPath = dir / "SPELSTAK.LCK";
   const std::string order = dir / "order";
+  bool held = true;
+  ASSERT_TRUE(fs->LockHeld(lockPath, &held).Succeeded());
+  EXPECT_FALSE(held);
+  EXPECT_FALSE(std::filesystem::exists(lockPath)) << "asking made the lock file";
   auto lock = std::make_unique<std::unique_ptr<FileLock>>();
   ASSERT_TRUE(fs->Lock(lockPath, lock.get(), WaitALittle).Succeeded());
 
@@ -303,14 +308,10 @@ TEST(PosixFileSystem, LockExcludesAnotherProcessUntilReleased) {
   ASSERT_GE(child, 0);
   if (child == 0) {
     ::close(ready[0]);
-    int fd = ::open(lockPath.c_str(), O_RDWR);
-    struct flock probe {};
-    probe.l_type = F_WRLCK;
-    probe.l_whence = SEEK_SET;
-    if (fd < 0 || ::fcntl(fd, F_GETLK, &probe) != 0 || probe.l_type != F_WRLCK) ::_exit(2);
-    ::close(fd);
-    (void)!::write(ready[1], "k", 1);
     auto childFs = NewPosixFileSystem();
+    bool seen = false;
+    if (!childFs->LockHeld(lockPath, &seen).Succeeded() || !seen) ::_exit(2);
+    (void)!::write(ready[1], "k", 1);
     std::unique_ptr<FileLock> mine;
     if (!childFs->Lock(lockPath, &mine, WaitALittle).Succeeded()) ::_exit(3);
     if (!childFs->Append(order, "child\n").Succeeded()) ::_exit(4);
@@ -327,6 +328,8 @@ TEST(PosixFileSystem, LockExcludesAnotherProcessUntilReleased) {
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_EQ(ReadOrMissing(*fs, order), "parent\nchild\n");
+  ASSERT_TRUE(fs->LockHeld(lockPath, &held).Succeeded());
+  EXPECT_FALSE(held) << "the child's lock went with it";
 }
 
 // A data file that is a symbolic link (one ledger shared by two boards) stays
