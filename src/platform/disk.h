@@ -58,7 +58,8 @@ class Disk {
   virtual FileKind KindOf(const std::string& path) { return Exists(path) ? FileKind::kRegular : FileKind::kNothing; }
   // False only when the file is there and may not be written.
   virtual bool MayWrite(const std::string& path) = 0;
-  // Gives the file behind `handle` the permissions of `path`, when it exists.
+  // Gives the file behind `handle` the permissions of `path`, when it exists
+  // (the machine's disk, run as root, its owner and group too).
   virtual void CopyPermissions(const std::string& path, int handle) = 0;
   virtual std::vector<std::string> Entries(const std::string& dir) = 0;
   // The path with every symbolic link followed; as given when it is missing.
@@ -69,7 +70,9 @@ class Disk {
   virtual bool ProcessAlive(long pid) = 0;
 };
 
-// The machine's disk, over POSIX calls.
+// The machine's disk, over POSIX calls. Run as root, it gives each file,
+// lock file and directory it makes to the owner and group of the directory
+// it is made in, so the board's user can still open and replace it.
 std::unique_ptr<Disk> NewPosixDisk();
 
 }  // namespace spelstak

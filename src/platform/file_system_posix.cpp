@@ -47,6 +47,36 @@ size_t RoomToRead(int fd, uint64_t offset, size_t size) {
   return left < size ? static_cast<size_t>(left) + 1 : size;
 }
 
+// What this process makes in a directory, it gives to the directory's owner
+// and group when it runs as root: a sysop's tool run as root in the board
+// user's data directory then leaves no file, lock file or directory the door,
+// running as that user, cannot open or replace. Anyone else makes files of
+// his own, as always.
+void GiveToDirectoryOwner(const std::string& path, int fd) {
+  if (::geteuid() != 0) return;
+  struct stat dir;
+  if (::stat(DirectoryOf(path).c_str(), &dir) != 0) return;
+  if (fd >= 0) {
+    (void)::fchown(fd, dir.st_uid, dir.st_gid);
+  } else {
+    (void)::lchown(path.c_str(), dir.st_uid, dir.st_gid);
+  }
+}
+
+// Opens `path` with `flags`, making it (0666 less the umask) when it is
+// missing; a file this call made goes to the directory's owner.
+int OpenOrMake(const std::string& path, int flags) {
+  int fd = ::open(path.c_str(), flags | O_CLOEXEC);
+  if (fd >= 0 || errno != ENOENT) return fd;
+  fd = ::open(path.c_str(), flags | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd >= 0) {
+    GiveToDirectoryOwner(path, fd);
+    return fd;
+  }
+  // Made meanwhile by another process, or a link to a file still missing.
+  return errno == EEXIST ? ::open(path.c_str(), flags | O_CREAT | O_CLOEXEC, 0666) : fd;
+}
+
 class PosixDisk : public Disk {
  public:
   Status ReadWhole(const std::string& path, std::string* contents) override {
@@ -100,11 +130,13 @@ class PosixDisk : public Disk {
   }
 
   Status CreateNew(const std::string& path, int* handle) override {
-    return Opened(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666), path, handle);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) GiveToDirectoryOwner(path, fd);
+    return Opened(fd, path, handle);
   }
 
   Status OpenForAppend(const std::string& path, int* handle) override {
-    return Opened(::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666), path, handle);
+    return Opened(OpenOrMake(path, O_WRONLY | O_APPEND), path, handle);
   }
 
   Status Write(int fd, std::string_view data, size_t* written) override {
@@ -163,7 +195,7 @@ class PosixDisk : public Disk {
   }
 
   Status TryLock(const std::string& path, std::unique_ptr<FileLock>* lock) override {
-    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    int fd = OpenOrMake(path, O_RDWR);
     if (fd < 0) return Status::Error(errno, "open", path);
     struct flock fl {};
     fl.l_type = F_WRLCK;
@@ -200,7 +232,11 @@ class PosixDisk : public Disk {
   }
 
   Status MakeDirectory(const std::string& dir) override {
-    if (::mkdir(dir.c_str(), 0777) == 0 || errno == EEXIST) return Status::Ok();
+    if (::mkdir(dir.c_str(), 0777) == 0) {
+      GiveToDirectoryOwner(dir, -1);
+      return Status::Ok();
+    }
+    if (errno == EEXIST) return Status::Ok();
     return Status::Error(errno, "mkdir", dir);
   }
 
@@ -219,9 +255,13 @@ class PosixDisk : public Disk {
 
   bool MayWrite(const std::string& path) override { return ::access(path.c_str(), W_OK) == 0 || errno != EACCES; }
 
+  // The owner and group too when the process may give them (root): a file a
+  // sysop's tool replaces as root stays the board user's.
   void CopyPermissions(const std::string& path, int fd) override {
     struct stat old;
-    if (::stat(path.c_str(), &old) == 0) (void)::fchmod(fd, old.st_mode & 07777);
+    if (::stat(path.c_str(), &old) != 0) return;
+    if (::geteuid() == 0) (void)::fchown(fd, old.st_uid, old.st_gid);
+    (void)::fchmod(fd, old.st_mode & 07777);
   }
 
   std::vector<std::string> Entries(const std::string& dir) override {

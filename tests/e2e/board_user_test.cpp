@@ -4,7 +4,8 @@
 // (error 70, the file and the user named) instead of losing the caller's
 // result at the first save. On a directory spelstak-setup made for that
 // user, the sysop's local test game (runuser, as the guide has it) runs to
-// its close and saves. Both need root, setpriv and runuser, or are skipped.
+// its close and saves, also after the sysop's tools ran there as root. All
+// need root, setpriv and runuser, or are skipped.
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -14,9 +15,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "e2e/door_process.h"
+#include "e2e/tool_process.h"
 
 namespace spelstak {
 namespace {
@@ -43,6 +46,46 @@ class BoardUser : public ::testing::Test {
     if (::chmod(copy.c_str(), 0755) != 0) return false;
     if (asTheGuideSays) return door.Start(kRunuser, {"-u", "nobody", "--", copy});
     return door.Start(kSetpriv, {"--reuid=nobody", "--regid=nogroup", "--clear-groups", copy});
+  }
+
+  // spelstak-setup makes `data` for nobody, as the guide has it.
+  static void SetUpBoard(const std::string& data) {
+    pid_t setup = ::fork();
+    ASSERT_GE(setup, 0);
+    if (setup == 0) {
+      int devnull = ::open("/dev/null", O_WRONLY);
+      ::dup2(devnull, 1);
+      ::execl(SPELSTAK_SETUP_BINARY, SPELSTAK_SETUP_BINARY, data.c_str(), "--user", "nobody", "--sysop", "Ann Lee",
+              "--nodes", "2", static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(setup, &status, 0), setup);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+
+  // The sysop's local test game in `data`, run as the guide says (runuser),
+  // played to its close: it ends well and logs no error.
+  static void PlayLocalGame(const std::string& data, const std::string& reachable) {
+    e2e::DoorProcess door{e2e::DoorOptions{.sharedDir = data, .callerLine = false, .consoleOnTerminal = true}};
+    ASSERT_TRUE(door.Ready());
+    ASSERT_TRUE(StartAsNobody(door, reachable, /*asTheGuideSays=*/true));
+    ASSERT_TRUE(door.ConsoleReadUntil("to continue...")) << door.Stderr();
+    door.SendConsole(";;q\r");
+    ASSERT_TRUE(door.ConsoleReadUntil("(Y/n) ?")) << door.Stderr();
+    door.SendConsole("N\r");
+    EXPECT_EQ(door.WaitExit(), 0) << door.Stderr();
+    EXPECT_FALSE(door.FileExists("SPELSTAK.ERR")) << door.ReadFile("SPELSTAK.ERR");
+  }
+
+  static std::string Contents(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+  static uid_t OwnerOf(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 ? st.st_uid : static_cast<uid_t>(-1);
   }
 
   passwd nobody{};
@@ -76,32 +119,31 @@ TEST_F(BoardUser, TheSysopsLocalGameRunsInADirectorySetUpForTheBoardUser) {
   ASSERT_TRUE(made.Ready());
   ASSERT_EQ(::chmod(made.Dir().c_str(), 0755), 0);
   const std::string data = made.Path("board");
-  pid_t setup = ::fork();
-  ASSERT_GE(setup, 0);
-  if (setup == 0) {
-    int devnull = ::open("/dev/null", O_WRONLY);
-    ::dup2(devnull, 1);
-    ::execl(SPELSTAK_SETUP_BINARY, SPELSTAK_SETUP_BINARY, data.c_str(), "--user", "nobody", "--sysop", "Ann Lee",
-            "--nodes", "2", static_cast<char*>(nullptr));
-    ::_exit(127);
-  }
-  int status = 0;
-  ASSERT_EQ(::waitpid(setup, &status, 0), setup);
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  ASSERT_NO_FATAL_FAILURE(SetUpBoard(data));
+  ASSERT_NO_FATAL_FAILURE(PlayLocalGame(data, made.Dir()));
+  const std::string players = Contents(data + "/SPELSTAK.PLY");
+  EXPECT_NE(players.find("Ann Lee"), std::string::npos) << players;
+  EXPECT_EQ(OwnerOf(data + "/SPELSTAK.PLY"), nobody.pw_uid);
+}
 
-  e2e::DoorProcess door{e2e::DoorOptions{.sharedDir = data, .callerLine = false, .consoleOnTerminal = true}};
-  ASSERT_TRUE(door.Ready());
-  ASSERT_TRUE(StartAsNobody(door, made.Dir(), /*asTheGuideSays=*/true));
-  ASSERT_TRUE(door.ConsoleReadUntil("to continue...")) << door.Stderr();
-  door.SendConsole(";;q\r");
-  ASSERT_TRUE(door.ConsoleReadUntil("(Y/n) ?")) << door.Stderr();
-  door.SendConsole("N\r");
-  EXPECT_EQ(door.WaitExit(), 0) << door.Stderr();
-  EXPECT_FALSE(door.FileExists("SPELSTAK.ERR")) << door.ReadFile("SPELSTAK.ERR");
-  EXPECT_NE(door.ReadFile("SPELSTAK.PLY").find("Ann Lee"), std::string::npos) << door.ReadFile("SPELSTAK.PLY");
-  struct stat st {};
-  ASSERT_EQ(::stat(door.Path("SPELSTAK.PLY").c_str(), &st), 0);
-  EXPECT_EQ(st.st_uid, nobody.pw_uid);
+// The sysop's tools run as root in the board user's directory, before the
+// first call and between calls: every file, lock file and directory they
+// make or replace stays the board user's, so the calls after them play and
+// save as before.
+TEST_F(BoardUser, TheSysopsToolsRunAsRootLeaveEveryFileTheBoardUsers) {
+  e2e::DoorProcess made{e2e::DoorOptions{.callerLine = false}};
+  ASSERT_TRUE(made.Ready());
+  ASSERT_EQ(::chmod(made.Dir().c_str(), 0755), 0);
+  const std::string data = made.Path("board");
+  ASSERT_NO_FATAL_FAILURE(SetUpBoard(data));
+  ASSERT_EQ(e2e::RunToolIn(data, SPELSTAK_WORDS_BINARY, "add ZEBRAS"), 0);  // makes the lock file
+  ASSERT_NO_FATAL_FAILURE(PlayLocalGame(data, made.Dir()));
+  ASSERT_EQ(e2e::RunToolIn(data, SPELSTAK_PLAYERS_BINARY, "set 'Ann Lee' 9000"), 0);
+  ASSERT_NO_FATAL_FAILURE(PlayLocalGame(data, made.Dir()));
+  const std::string players = Contents(data + "/SPELSTAK.PLY");
+  EXPECT_NE(players.find("Ann Lee,      9000,"), std::string::npos) << players;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(data))
+    EXPECT_EQ(OwnerOf(entry.path().string()), nobody.pw_uid) << entry.path();
 }
 
 }  // namespace
