@@ -71,8 +71,11 @@ std::string RemovePlayers(ToolPlatform& p, const PlayersOptions& o, const std::s
       const PlayerRecord& row = table.rows[static_cast<size_t>(i)];
       bool gone = false;
       for (const std::string& typed : o.operands) gone = gone || NameMatches(row.name, typed);
-      if (gone) RefuseWhilePlaying(p, file, row.name);
-      if (!gone) kept.push_back(row);
+      if (gone) {
+        RefuseWhilePlaying(p, file, row.name);
+      } else {
+        kept.push_back(row);
+      }
     }
     table.rows = std::move(kept);
     table.playerCount = static_cast<int>(table.rows.size()) - 1;

@@ -332,6 +332,38 @@ TEST(PosixFileSystem, LockExcludesAnotherProcessUntilReleased) {
   EXPECT_FALSE(held) << "the child's lock went with it";
 }
 
+// Run as root in a directory another user owns (the board's), everything the
+// file system makes there is that user's, and a file it replaces keeps its
+// owner: a new file's rewrite, an append, a lock file, a directory.
+TEST(PosixFileSystem, AsRootWhatItMakesIsTheDirectoryOwners) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root";
+  const uid_t board = 65534;
+  const gid_t group = 65534;
+  TempDir dir;
+  ASSERT_EQ(::chown(dir.path().c_str(), board, group), 0);
+  auto fs = NewPosixFileSystem();
+  std::unique_ptr<FileLock> lock;
+  ASSERT_TRUE(fs->ReplaceAtomically(dir / "SPELSTAK.dat", " 0 \r\n").Succeeded());
+  ASSERT_TRUE(fs->Append(dir / "SPELSTAK.ERR", "x\r\n").Succeeded());
+  ASSERT_TRUE(fs->Lock(dir / "SPELSTAK.LCK", &lock, WaitALittle).Succeeded());
+  lock.reset();
+  ASSERT_TRUE(fs->MakeDirectory(dir / "SPELSTAK.NAM").Succeeded());
+  std::ofstream(dir / "SPELSTAK.PLY") << "old";
+  ASSERT_EQ(::chown((dir / "SPELSTAK.PLY").c_str(), 1, 1), 0);  // someone else's
+  ASSERT_TRUE(fs->ReplaceAtomically(dir / "SPELSTAK.PLY", "new").Succeeded());
+  struct Owned {
+    std::string name;
+    uid_t uid;
+  };
+  for (const Owned& o : {Owned{"SPELSTAK.dat", board}, Owned{"SPELSTAK.ERR", board}, Owned{"SPELSTAK.LCK", board},
+                         Owned{"SPELSTAK.NAM", board}, Owned{"SPELSTAK.PLY", 1}}) {
+    struct stat st {};
+    ASSERT_EQ(::stat((dir / o.name).c_str(), &st), 0) << o.name;
+    EXPECT_EQ(st.st_uid, o.uid) << o.name;
+    EXPECT_EQ(st.st_gid, o.uid == board ? group : 1) << o.name;
+  }
+}
+
 // A data file that is a symbolic link (one ledger shared by two boards) stays
 // a link: the rewrite and the append change the file it names.
 TEST(PosixFileSystem, LinkedFileIsRewrittenWhereItReallyIs) {
